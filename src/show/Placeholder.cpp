@@ -1,0 +1,1 @@
+// Logic of the show is added here.
