@@ -1,0 +1,34 @@
+#pragma once
+
+#include "RecordingSurface.h"
+#include "Recorders.h"
+#include "ScriptedDialogs.h"
+#include "TempDrive.h"
+#include "VirtualEventPump.h"
+#include "foundation/Program.h"
+#include "platform/Platform.h"
+
+namespace lumora::test {
+
+// Every platform double on a temporary drive, wired into a Platform and a
+// fresh Program whose DataRoot is c:\church (1024 screen class).
+struct TestPlatform {
+  explicit TestPlatform(bool withDataRoot = true) : drive(withDataRoot) {
+    program.DataRoot = "c:\\church";
+    program.ScreenClass = 1024;
+    program.BackgroundDir = "c:\\church\\backgrnd\\res1024";
+  }
+  TempDrive drive;
+  ScriptedDialogs dialogs;
+  RecordingSurface surface;
+  VirtualEventPump pump;
+  RecordingMedia media;
+  RecordingLauncher launcher;
+  FakeKeyState keyState;
+  RecordingPrinter printer;
+  FixedScreen screen;
+  Platform platform{drive.drives(), dialogs, surface, pump, media, launcher, keyState, printer, screen};
+  Program program{platform};
+};
+
+}  // namespace lumora::test
