@@ -1,0 +1,84 @@
+#include "foundation/DataRoot.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/Codepage.h"
+#include "platform/LineFile.h"
+
+namespace lumora {
+namespace {
+
+bool ReadFirstLine(const Drives& drives, const char* path, std::string& line) {
+  std::vector<std::string> lines;
+  if (!ReadLineFile(drives, path, lines) || lines.empty()) return false;
+  line = lines.front();
+  return true;
+}
+
+bool HasLetterOrDigit(const std::string& text) {
+  for (char c : text) {
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  }
+  return false;
+}
+
+bool SetupError(Program& program) {
+  program.platform.dialogs.SetBusyPointer(false);
+  program.platform.dialogs.Message("Church path not set!!! Please run LMSETUP.EXE ", "SETUP ERROR",
+                                   MsgIcon::Critical);
+  return false;
+}
+
+}  // namespace
+
+bool FindDataRoot(Program& program) {
+  Drives& drives = program.platform.drives;
+
+  std::string churchPath;
+  if (!ReadFirstLine(drives, kChurchPathFile, churchPath)) return SetupError(program);
+
+  // A missing or unreadable drive file is written with "c:\" and read once
+  // more; when even that fails the data root cannot be found.
+  std::string driveText;
+  if (!ReadFirstLine(drives, kChurchDriveFile, driveText)) {
+    if (!WriteLineFile(drives, kChurchDriveFile, {"c:\\"}) ||
+        !ReadFirstLine(drives, kChurchDriveFile, driveText))
+      return SetupError(program);
+  }
+  driveText = UpperCase(driveText);
+
+  if (!HasLetterOrDigit(churchPath)) return SetupError(program);
+  churchPath = UpperCase(churchPath);
+  // Drop a leading drive ("C:") and the backslash after it.
+  if (churchPath.size() >= 2 && churchPath[1] == ':') {
+    churchPath.erase(0, 2);
+    if (!churchPath.empty() && churchPath[0] == '\\') churchPath.erase(0, 1);
+  }
+
+  if (!drives.ChangeDrive(driveText.substr(0, 2))) return SetupError(program);
+  // The resolver's full form folds doubled or trailing backslashes, so the
+  // data root is a clean prefix for every path built on it.
+  std::string root = LowerCase(drives.FullPath(driveText + churchPath));
+  if (root.empty()) return SetupError(program);
+  if (!drives.ChangeDirectory(root)) {
+    drives.CreateDirectory(root);
+    if (!drives.ChangeDirectory(root)) return SetupError(program);
+  }
+  program.DataRoot = root;
+  return true;
+}
+
+bool CreateCategoryDirectories(Program& program) {
+  static const char* const kNames[] = {"songs",    "missions", "prayer",  "Special",  "greeting",
+                                       "announce", "verse",    "outline", "illustra", "Service"};
+  Drives& drives = program.platform.drives;
+  bool created = false;
+  for (const char* name : kNames) {
+    std::string path = program.DataRoot + "\\" + name;
+    if (!drives.Exists(path) && drives.CreateDirectory(path)) created = true;
+  }
+  return created;
+}
+
+}  // namespace lumora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/Program.h"
+
+// Finding the data root from the two pointer files on drive c: and creating
+// the category directories below it.
+namespace lumora {
+
+// The pointer files written by the installer.
+inline constexpr const char* kChurchPathFile = "c:\\churpath.sy";
+inline constexpr const char* kChurchDriveFile = "c:\\churdriv.sy";
+
+// Sets DataRoot (lower case) from the church path and the drive text, makes
+// its drive and directory current (creating the directory when missing) and
+// returns true. When the church path is missing or names nothing, or the data
+// root cannot be reached, shows the "SETUP ERROR" message and returns false:
+// start-up must then end. A missing drive file is written with "c:\" and read
+// again, once.
+bool FindDataRoot(Program& program);
+
+// Creates each standard directory that DataRoot lacks; true when it created
+// any (start-up then shows the first-time warning). Failures are ignored.
+bool CreateCategoryDirectories(Program& program);
+
+}  // namespace lumora

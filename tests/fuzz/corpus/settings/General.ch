@@ -1,0 +1,61 @@
+ 0 
+ 65535 
+ 6 
+ 6 
+ 6 
+ 6 
+ 6 
+ 6 
+ 6 
+ 45 
+ 45 
+ 45 
+ 45 
+ 45 
+ 45 
+LUMORA
+ 15000 
+ 1 
+ 1 
+ 1 
+ 1 
+ 1 
+ 1 
+ 1 
+ 1 
+ 1 
+ 1 
+ 1 
+ 1 
+ 1 
+OPENING
+PRAISE
+ALTAR
+CLOSING
+REQUESTS
+SPECIAL
+MISSIONS
+PRAYER
+GREETING
+ANNOUNCEMENTS
+OUTLINE
+SCRIPTURE
+ILLUSTRATION
+songs
+songs
+songs
+songs
+songs
+songs
+missions
+prayer
+greeting
+announce
+outline
+verse
+Illustra
+ 1 
+c:\tools\pbrush.exe
+NONE
+ 8421376 
+NONE

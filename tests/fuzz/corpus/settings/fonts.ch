@@ -1,0 +1,68 @@
+ARIAL
+ARIAL
+ARIAL
+ARIAL
+ARIAL
+ARIAL
+ARIAL
+ARIAL
+ARIAL
+ARIAL
+ARIAL
+ARIAL
+ARIAL
+ 34 
+ 34 
+ 34 
+ 34 
+ 34 
+ 34 
+ 34 
+ 30 
+ 30 
+ 30 
+ 30 
+ 30 
+ 30 
+True
+True
+True
+True
+True
+True
+True
+True
+True
+True
+True
+True
+True
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+False
+ 1 
+ 8 
+ 3 
