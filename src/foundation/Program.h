@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "foundation/Category.h"
 #include "platform/Platform.h"
+#include "service/ServiceNotes.h"
 
 namespace lumora {
 
@@ -72,6 +74,22 @@ struct ProgramHooks {
   std::function<void()> ApplyViewMode;       // file list patterns from ViewMode
   std::function<void()> ApplyEditorWindowSettings;  // EditorWindow onto both editor windows
 
+  // The Service and its notes (service/Service.h, service/Notes.h).
+  std::function<void(const std::string&)> ShowServiceName;  // the service name panel's text
+  std::function<void()> ResetShowButtons;  // hide all 26 SHOW buttons, captions back to SHOW ALL
+  std::function<void(int)> ShowCategoryButtons;  // a loaded Category with items: SHOW buttons, picking
+  std::function<void()> ResetAutoShowButtons;     // every AUTO SHOW button back to "AUTO SHOW"
+  std::function<void()> ApplyCategoryFont;  // the current Category's font onto main and show screens
+  std::function<void()> HideHintPanel;      // the main screen's screen-saver hint
+  std::function<void()> RefreshClockPanel;  // the clock panel shows its date line at once
+  std::function<void()> NotesWindowChanged;  // the notes window follows `notes`
+  // Whether the font block of one line of a slide file can be put on the
+  // show surface; the line renderer answers it (and reports a failure
+  // itself). Unset, every line is taken.
+  std::function<bool(const std::string&)> LineFontUsable;
+  // The local date and time; the system clock when unset.
+  std::function<std::tm()> LocalTime;
+
   template <class F, class... Args>
   static void Call(const F& hook, Args&&... args) {
     if (hook) hook(std::forward<Args>(args)...);
@@ -94,6 +112,14 @@ struct Program : ProgramData {
   std::string BackgroundDir;  // DataRoot + "\backgrnd\res1024"
 
   int CurrentCategory = 1;
+
+  // The Service's file (the Service's lists live in the Categories).
+  std::string CurrentServicePath;  // last opened or saved; empty for a new Service
+  std::string ServiceName;         // the file name part of it, as the name panel shows it
+  std::string SaveName;            // what the next save proposes
+  std::string ServiceDialogDir;    // where the next open or save dialog starts
+  CommonDialog ServiceDialog;      // the open and save dialog of service files
+  ServiceNotes notes;
 
   // Flags the exit reads.
   bool ServiceModified = false;
