@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The full-screen drawing surface of a show. Coordinates are twips on a
 // logical canvas of the screen class (640 x 480, 800 x 600 or 1024 x 768
@@ -48,17 +49,60 @@ class Surface {
   virtual double TextWidth(const std::string& text) const = 0;
   virtual double TextHeight(const std::string& text) const = 0;
 
-  // The inverting circle outline (not-merge-pen): centre and radius in twips.
+  // The inverting circle outline (not-merge-pen): every pixel of the ring
+  // becomes NOT(pixel OR pen), the pen being the fore colour; centre, radius
+  // and line width in twips. With a black pen the ring is inverted, so a
+  // second identical call restores it.
   virtual void InvertCircle(double x, double y, double radius, double lineWidth) = 0;
   virtual void Circle(double x, double y, double radius, std::uint32_t color, double lineWidth) = 0;
 
-  // One picture element of the surface (a background picture): loaded from a
-  // host-independent Windows path resolved by the caller's Drives.
+  // The background picture element (13 below): loaded from a host path, which
+  // the caller resolves from the Windows path through its Drives.
   virtual bool LoadPicture(const std::string& hostPath) = 0;
   virtual int PictureWidth() const = 0;   // twips
   virtual int PictureHeight() const = 0;  // twips
   virtual void ShowPicture(double left, double top) = 0;
   virtual void HidePicture() = 0;
+
+  // The circle effect in one call: ring i (radius i x ringWidth, width
+  // ringWidth, twips) is combined with pens[i] by the not-merge-pen operation,
+  // as InvertCircle does with that fore colour, for every ring of `pens`. A
+  // surface may do it faster than ring by ring; the fore colour is kept.
+  virtual void InvertRings(double x, double y, double ringWidth,
+                           const std::vector<std::uint32_t>& pens) {
+    const std::uint32_t fore = ForeColor();
+    for (size_t i = 0; i < pens.size(); ++i) {
+      SetForeColor(pens[i]);
+      InvertCircle(x, y, static_cast<double>(i) * ringWidth, ringWidth);
+    }
+    SetForeColor(fore);
+  }
+
+  // Numbered picture elements (the show screen uses 0 for a picture item, 1 to
+  // 12 for the page flip and 13 for the background; the single-element calls
+  // above are element 13). A picture is shown at its own size (one picture
+  // pixel per canvas pixel), painted onto the canvas when shown, so text and
+  // graphics drawn later lie over it; Clear and SetBackColor erase text and
+  // graphics but paint the shown pictures again. Hiding a picture fills its
+  // place with the background colour. Loading "" empties the element. The
+  // defaults here serve element 13 only.
+  static constexpr int kPictureElements = 14;
+  static constexpr int kBackgroundElement = 13;
+  virtual bool LoadPictureElement(int element, const std::string& hostPath) {
+    return element == kBackgroundElement && LoadPicture(hostPath);
+  }
+  virtual int PictureElementWidth(int element) const {  // twips, 0 when empty
+    return element == kBackgroundElement ? PictureWidth() : 0;
+  }
+  virtual int PictureElementHeight(int element) const {  // twips, 0 when empty
+    return element == kBackgroundElement ? PictureHeight() : 0;
+  }
+  virtual void ShowPictureElement(int element, double left, double top) {
+    if (element == kBackgroundElement) ShowPicture(left, top);
+  }
+  virtual void HidePictureElement(int element) {
+    if (element == kBackgroundElement) HidePicture();
+  }
 
   // Pushes what was drawn to the screen now (a show draws in steps).
   virtual void Refresh() = 0;
