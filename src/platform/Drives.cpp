@@ -306,7 +306,7 @@ std::optional<std::uintmax_t> Drives::FileSize(std::string_view path) const {
   return size;
 }
 
-bool Drives::ReadFile(std::string_view path, std::string& bytes, std::string* error) const {
+bool Drives::OpenForReading(std::string_view path, std::ifstream& in, std::string* error) const {
   auto host = Resolve(path);
   if (!host) {
     SetError(error, kBadPath);
@@ -317,11 +317,22 @@ bool Drives::ReadFile(std::string_view path, std::string& bytes, std::string* er
     SetError(error, "Path/File access error");
     return false;
   }
-  std::ifstream in(*host, std::ios::binary);
+  in.open(*host, std::ios::binary);
   if (!in) {
     SetError(error, ErrorText(std::error_code(errno, std::generic_category())));
     return false;
   }
+  return true;
+}
+
+bool Drives::CanRead(std::string_view path, std::string* error) const {
+  std::ifstream in;
+  return OpenForReading(path, in, error);
+}
+
+bool Drives::ReadFile(std::string_view path, std::string& bytes, std::string* error) const {
+  std::ifstream in;
+  if (!OpenForReading(path, in, error)) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) {
     SetError(error, "Device I/O error");

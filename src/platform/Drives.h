@@ -70,6 +70,9 @@ class Drives {
   bool IsDirectory(std::string_view path) const;
   std::optional<std::uintmax_t> FileSize(std::string_view path) const;
   bool ReadFile(std::string_view path, std::string& bytes, std::string* error = nullptr) const;
+  // Opens a file for reading and closes it again: whether a named file can be
+  // used, without reading it.
+  bool CanRead(std::string_view path, std::string* error = nullptr) const;
   // Writes to a temporary file beside the target and renames it over the target,
   // so a failure leaves the earlier file as it was.
   bool WriteFileAtomic(std::string_view path, std::string_view bytes,
@@ -85,6 +88,8 @@ class Drives {
                      std::string* error = nullptr) const;
 
  private:
+  bool OpenForReading(std::string_view path, std::ifstream& in, std::string* error) const;
+
   std::map<char, std::filesystem::path> map_;
   std::map<char, std::string> currentDirs_;  // per drive, Windows form without the drive
   char currentDrive_ = 'c';

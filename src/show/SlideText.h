@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "show/SlideLine.h"
+
+// The reader of the slide text format: the control codes at the end of a line
+// and the ones searched anywhere in it. Errors in codes are reported through
+// Dialogs as they are met; the caller gets the line back, `Failed` when nothing
+// of it may be shown.
+namespace lumora {
+
+class Dialogs;
+class Drives;
+struct Program;
+
+// What the reader keeps for the whole run of the program.
+struct SlideTextState {
+  // The colours of the last 3D code that carried colours (empty before the
+  // first one); a 3D code without colours draws in these.
+  std::string ShadowColor;
+  std::string FaceColor;
+  // Set once the "Cannot open" message of a background picture was shown; it
+  // stays away until a caller clears the flag (the selection screen does,
+  // other screens set it beforehand to keep the message away).
+  bool PictureMessageShown = false;
+};
+
+// The show's carrying rule for <KEEP>: a keep mode and the codes of the last
+// line that had codes. The show switches the mode off when it changes item or
+// jumps to a page by number or to the first page.
+struct KeepState {
+  bool KeepMode = false;
+  std::string SavedCodes;
+};
+
+// Everything the reader needs from the rest of the program.
+struct SlideTextContext {
+  SlideTextContext(Dialogs& d, const Drives& dr, const std::string& backgroundDir,
+                   SlideTextState& st)
+      : dialogs(d), drives(dr), BackgroundDir(backgroundDir), state(st) {}
+
+  Dialogs& dialogs;
+  const Drives& drives;
+  const std::string& BackgroundDir;  // a bare picture name in a code is taken from here
+  SlideTextState& state;
+  // The editor's preview opens a <BMPON>>path> picture as a test.
+  bool TestPictures = false;
+  // The file search is running: a picture that cannot be opened fails its
+  // line without a message.
+  bool Searching = false;
+  // Applies the Category's default font on the show surface. The reader calls
+  // it at the one place where the format asks for that at once (a three-
+  // character code other than <L> <C> <R> alone at the end of the line); all
+  // other font work is left to the line renderer.
+  std::function<void()> ApplyCategoryFont;
+};
+
+// A context over the program's own data root, dialogs and drives.
+SlideTextContext MakeSlideTextContext(Program& program, SlideTextState& state);
+
+// Every "@1" becomes "~1": done before a line is shown and when a file check
+// stores a line.
+void ReplaceMarkers(std::string& line);
+
+// Reads the codes that may stand anywhere in `line.Text` (SAMEPAGE, CIRCLE with
+// FULL, SLOW, BLINK, stay, AUTO, FLIP, AVI, KEEP, WAV), the first of each kind,
+// sets their fields and takes them out of the text. The flip direction and the
+// movie are read only on the first line of a page.
+void ReadInlineCodes(SlideLine& line, bool firstLine, SlideTextContext& context);
+
+// Takes the trailing codes off `line.Text` and reports them. The in-line codes
+// SLOW, BLINK, stay, AUTO, flip, movie and sound are taken out again first, so
+// the routine also serves alone; fields read earlier by ReadInlineCodes are
+// kept. The trailing fields, the font block and `Failed` are set anew.
+void ReadLineCodes(SlideLine& line, SlideTextContext& context);
+// The same for a line on its own.
+SlideLine ReadLineCodes(std::string_view text, SlideTextContext& context);
+
+// The <KEEP> carrying rule, run by the show for each line after
+// ReadInlineCodes. A line without codes that follows a <KEEP> line takes the
+// codes of the last line that had codes. Returns true when it appended them
+// to the line; `storedLine`, when given, is the line as the page holds it,
+// and gets the same codes so that it carries them when shown again.
+bool ApplyKeep(SlideLine& line, KeepState& keep, std::string* storedLine = nullptr);
+
+}  // namespace lumora
