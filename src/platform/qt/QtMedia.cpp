@@ -147,9 +147,12 @@ int QtMedia::Play(const MediaCommand& command) {
 
   QVideoWidget* video = nullptr;
   if (command.fullscreen) {
-    video = new QVideoWidget;
-    video->setAttribute(Qt::WA_DeleteOnClose, false);
-    video->setStyleSheet("background: black");
+    if (!video_) {
+      video_ = std::make_unique<QVideoWidget>();
+      video_->setStyleSheet("background: black");
+      video_->setCursor(Qt::BlankCursor);
+    }
+    video = video_.get();
     QScreen* screen = videoScreen_ ? videoScreen_.data() : QGuiApplication::primaryScreen();
     if (screen) video->setGeometry(screen->geometry());
     d.player.setVideoOutput(video);
@@ -170,7 +173,6 @@ int QtMedia::Play(const MediaCommand& command) {
   if (video) {
     d.player.setVideoOutput(nullptr);
     video->hide();
-    delete video;
   }
   return failed ? kMediaCannotPlay : 0;
 }

@@ -11,6 +11,7 @@
 #include "platform/Media.h"
 
 class QScreen;
+class QVideoWidget;
 
 namespace lumora {
 
@@ -69,6 +70,10 @@ class QtMedia : public QObject, public Media {
   const Drives& drives_;
   EventPump& pump_;
   QPointer<QScreen> videoScreen_;
+  // One full-screen video window, made for the first movie and kept hidden
+  // between movies (Qt 6.4's video window leaks its backing store when it is
+  // destroyed, so it is not made anew for every movie).
+  std::unique_ptr<QVideoWidget> video_;
   // Shared: a movie being waited for keeps its player even if it is closed
   // meanwhile.
   std::map<std::string, std::shared_ptr<Device>> devices_;

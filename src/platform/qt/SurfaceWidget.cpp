@@ -21,8 +21,11 @@ SurfaceWidget::SurfaceWidget(QtSurface& surface, QWidget* parent)
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
   const QImage& image = surface_.Image();
   QPainter p(this);
-  if (image.size() == size()) {
-    p.drawImage(event->rect(), image, event->rect());
+  const qreal ratio = devicePixelRatioF();
+  if (image.size() == (QSizeF(size()) * ratio).toSize()) {
+    // One image pixel per screen pixel: copy what needs painting.
+    const QRectF area = event->rect();
+    p.drawImage(area, image, QRectF(area.topLeft() * ratio, area.size() * ratio));
   } else {
     const QSize fitted = image.size().scaled(size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
