@@ -19,15 +19,6 @@ constexpr const char* kBlink = "c:\\church\\Blink.txt";
 
 class NotesTest : public ServiceFixture {
  protected:
-  // A Service saved as easter.srv, whose notes file holds `notes`.
-  void OpenEaster(const std::string& notes) {
-    Slide("c:\\church\\songs\\amazing.txt");
-    ProgramData saved;
-    saved.category(1).items = {{"c:\\church\\songs\\amazing.txt", "NONE"}};
-    WriteService("c:\\church\\service\\easter.srv", saved);
-    Put(kNotesFile, notes);
-    ASSERT_TRUE(Load("c:\\church\\service\\easter.srv"));
-  }
   void ExpectRefusal() {
     tp.dialogs.ExpectMessage("NOTES", MsgAnswer::Ok,
                              "You must first OPEN A SERVICE or SAVE A SERVICE before you can add, "

@@ -20,14 +20,7 @@ constexpr const char* kNotesFile = "c:\\church\\service\\easter.txt";
 
 class NotesWindowTest : public ServiceFixture {
  protected:
-  void SetUp() override {
-    Slide("c:\\church\\songs\\amazing.txt");
-    ProgramData saved;
-    saved.category(1).items = {{"c:\\church\\songs\\amazing.txt", "NONE"}};
-    WriteService("c:\\church\\service\\easter.srv", saved);
-    Put(kNotesFile, "Bring candles\r\nand hymnals");
-    ASSERT_TRUE(Load("c:\\church\\service\\easter.srv"));
-  }
+  void SetUp() override { OpenEaster("Bring candles\r\nand hymnals"); }
   QAction* Action(const char* name) { return form.findChild<QAction*>(name); }
 
   Form3 form{program};

@@ -60,6 +60,16 @@ class ServiceFixture : public ::testing::Test {
   void WriteService(const std::string& path, const ProgramData& data) {
     Put(path, JoinLines(ServiceFileLines(data)));
   }
+  // Loads c:\church\service\easter.srv, one song in Category 1, whose
+  // notes file holds `notes`.
+  void OpenEaster(const std::string& notes) {
+    Slide("c:\\church\\songs\\amazing.txt");
+    ProgramData saved;
+    saved.category(1).items = {{"c:\\church\\songs\\amazing.txt", "NONE"}};
+    WriteService("c:\\church\\service\\easter.srv", saved);
+    Put("c:\\church\\service\\easter.txt", notes);
+    ASSERT_TRUE(Load("c:\\church\\service\\easter.srv"));
+  }
   // Loads through the service dialog's file name, as start-up and Open do.
   bool Load(const std::string& path) {
     program.ServiceDialog.FileName = path;
