@@ -107,8 +107,9 @@ std::string CheckDataRoot(const Drives& drives, std::string_view text, std::stri
 }
 
 // The data root that existing pointer files name, derived as the program
-// does it; "" when they name none.
-std::string DataRootFromPointers(const Drives& drives) {
+// does it: "" when they name none, and `error` set when they name one on a
+// drive that is not mapped.
+std::string DataRootFromPointers(const Drives& drives, std::string& error) {
   std::vector<std::string> pathLines, driveLines;
   if (!ReadLineFile(drives, kPathFile, pathLines) || pathLines.empty() ||
       !HasLetterOrDigit(pathLines[0]))
@@ -118,9 +119,14 @@ std::string DataRootFromPointers(const Drives& drives) {
   std::string driveText = "C:\\";
   if (ReadLineFile(drives, kDriveFile, driveLines) && !driveLines.empty())
     driveText = UpperCase(driveLines[0]);
-  std::string full = drives.FullPath(driveText + church);
-  if (full.size() <= 3 || !drives.HostRoot(full[0])) return {};
-  return LowerCase(full);
+  std::string full = LowerCase(drives.FullPath(driveText + church));
+  if (full.size() <= 3) return {};
+  if (!drives.HostRoot(full[0])) {
+    error = std::string(kPathFile) + " names the data root " + full + ", but drive " +
+            full.substr(0, 2) + " is not mapped (use --drive, or --data-root for another one)";
+    return {};
+  }
+  return full;
 }
 
 // Removes a directory tree through the drive map.
@@ -191,11 +197,12 @@ bool CreateDemoDataRoot(const Drives& drives, const std::string& dataRoot, std::
   return true;
 }
 
-// Writes a pointer file unless it already holds exactly this line.
-bool WritePointer(const Drives& drives, std::string_view path, const std::string& value,
+// Writes a pointer file, unless it exists and the pointer files already lead
+// to the data root (then it is left as the user wrote it).
+bool WritePointer(const Drives& drives, std::string_view path, const std::string& value, bool agree,
                   std::ostream& out, std::ostream& err) {
-  std::string current, error;
-  if (drives.ReadFile(path, current) && current == JoinLines({value})) {
+  std::string error;
+  if (agree && drives.IsFile(path)) {
     out << "lumora-setup: " << path << " already names " << value << "\n";
     return true;
   }
@@ -228,18 +235,22 @@ int RunSetup(const std::vector<std::string>& args, Drives& drives, std::ostream&
   // This is how the start script calls the installer on every start.
   if (options.ifMissing && drives.Exists(kPathFile)) return kSetupOk;
 
-  std::string dataRoot;
+  std::string dataRoot, error;
   if (!options.dataRoot.empty()) {
-    std::string error;
     dataRoot = CheckDataRoot(drives, options.dataRoot, error);
     if (dataRoot.empty()) {
       err << "lumora-setup: " << error << "\n" << kUsage;
       return kSetupUsage;
     }
-  } else {
-    dataRoot = DataRootFromPointers(drives);
-    if (dataRoot.empty()) dataRoot = kDefaultDataRoot;
   }
+  // Without --data-root, the one the pointer files name (a second run must
+  // not point the program somewhere else); c:\church when they name none.
+  const std::string named = DataRootFromPointers(drives, error);
+  if (dataRoot.empty() && !error.empty()) {
+    err << "lumora-setup: " << error << "\n";
+    return kSetupFailed;
+  }
+  if (dataRoot.empty()) dataRoot = named.empty() ? std::string(kDefaultDataRoot) : named;
 
   // The one host path built by hand: the directory drive c: stands for.
   std::error_code ec;
@@ -264,8 +275,9 @@ int RunSetup(const std::vector<std::string>& args, Drives& drives, std::ostream&
 
   // The pointer files come last: until they exist, the start script runs the
   // installer again, so a failed installation is retried.
-  bool ok = WritePointer(drives, kPathFile, dataRoot, out, err) &&
-            WritePointer(drives, kDriveFile, dataRoot.substr(0, 3), out, err);
+  const bool agree = named == dataRoot;
+  bool ok = WritePointer(drives, kPathFile, dataRoot, agree, out, err) &&
+            WritePointer(drives, kDriveFile, dataRoot.substr(0, 3), agree, out, err);
   return ok ? kSetupOk : kSetupFailed;
 }
 

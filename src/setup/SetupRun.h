@@ -20,9 +20,9 @@ constexpr int kSetupUsage = 2;   // a bad command line
 // file); the --drive options are applied on top. It writes a complete demo
 // data root (c:\church unless --data-root or existing pointer files name
 // another) and the pointer files "c:\churpath.sy" and "c:\churdriv.sy".
-// An existing data root is never touched; pointer files are written only
-// when missing or different. With --if-missing nothing at all happens when
-// "c:\churpath.sy" exists. --screen is accepted and ignored, so the program's
+// An existing data root is never touched; a pointer file is written when it
+// is missing or when the pointer files lead to another data root. With
+// --if-missing nothing at all happens when "c:\churpath.sy" exists. --screen is accepted and ignored, so the program's
 // options can be passed on unchanged. `now` names the demo service file.
 // A summary goes to `out`, errors to `err`.
 int RunSetup(const std::vector<std::string>& args, Drives& drives, std::ostream& out,

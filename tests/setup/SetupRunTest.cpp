@@ -89,14 +89,18 @@ TEST(SetupRun, BadOptionsAreUsageErrorsAndWriteNothing) {
   }
 }
 
-TEST(SetupRun, ExistingDataRootIsLeftAlone) {
-  TempDrive drive(true);  // pointer files and an empty c:\church
+TEST(SetupRun, ExistingDataRootAndPointerFilesAreLeftAsTheyAre) {
+  TempDrive drive(true);                             // pointer files and an empty c:\church
+  drive.Write("c:\\churpath.sy", "C:\\Church\r\n");  // as a user may have written it
   drive.Write("c:\\church\\songs\\mine.txt", "My song\r\n");
   const auto before = Snapshot(drive.host());
   std::string out, err;
   EXPECT_EQ(Install({}, drive.drives(), &out, &err), 0) << err;
   EXPECT_EQ(Differences(before, Snapshot(drive.host())), std::vector<std::string>{});
-  EXPECT_NE(out.find("c:\\church"), std::string::npos);
+  EXPECT_NE(out.find("already names c:\\church"), std::string::npos) << out;
+  // Naming the same data root again changes nothing either.
+  EXPECT_EQ(Install({"--data-root", "c:/CHURCH"}, drive.drives(), &out, &err), 0) << err;
+  EXPECT_EQ(Differences(before, Snapshot(drive.host())), std::vector<std::string>{});
 }
 
 TEST(SetupRun, MissingPointerFilesAreWrittenForAnExistingDataRoot) {
@@ -107,6 +111,25 @@ TEST(SetupRun, MissingPointerFilesAreWrittenForAnExistingDataRoot) {
   EXPECT_EQ(drive.Read("c:\\churpath.sy"), "c:\\church\r\n");
   EXPECT_EQ(drive.Read("c:\\churdriv.sy"), "c:\\\r\n");
   EXPECT_TRUE(fs::is_empty(drive.host() / "Church"));
+
+  // Only the drive file lost: it comes back, the path file stays as it was.
+  drive.drives().RemoveFile("c:\\churdriv.sy");
+  drive.Write("c:\\churpath.sy", "church\r\n");
+  EXPECT_EQ(Install({}, drive.drives(), nullptr, &err), 0) << err;
+  EXPECT_EQ(drive.Read("c:\\churpath.sy"), "church\r\n");
+  EXPECT_EQ(drive.Read("c:\\churdriv.sy"), "c:\\\r\n");
+}
+
+TEST(SetupRun, PointerFilesNamingAnUnmappedDriveStopTheSetup) {
+  TempDrive drive(false);
+  drive.Write("c:\\churpath.sy", "d:\\church\r\n");
+  drive.Write("c:\\churdriv.sy", "d:\\\r\n");
+  const auto before = Snapshot(drive.host());
+  std::string out, err;
+  EXPECT_EQ(Install({}, drive.drives(), &out, &err), 1);
+  EXPECT_NE(err.find("d:\\church"), std::string::npos) << err;
+  EXPECT_NE(err.find("not mapped"), std::string::npos) << err;
+  EXPECT_EQ(Differences(before, Snapshot(drive.host())), std::vector<std::string>{});
 }
 
 TEST(SetupRun, DataRootOnAnotherDriveReplacesLeftoversOfAFailedRun) {
