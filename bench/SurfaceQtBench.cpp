@@ -23,7 +23,9 @@ void EnsureApplication() {
   static char name[] = "bench_surfaceqtbench";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
+  // Never destroyed: torn down among the exit handlers it would crash.
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
 }
 
 lumora::SurfaceFont Arial34() {

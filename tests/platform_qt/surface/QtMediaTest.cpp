@@ -84,9 +84,8 @@ struct LeakCheckOff {
 #endif
 };
 
-// A short mono 8 kHz tone as a WAV file.
-std::string ToneWav() {
-  const int samples = 2000;
+// A mono 8 kHz tone of `samples` samples as a WAV file.
+std::string ToneWav(int samples) {
   auto le = [](std::string& out, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
   };
@@ -103,40 +102,61 @@ std::string ToneWav() {
   wav += "data";
   le(wav, samples * 2, 4);
   for (int i = 0; i < samples; ++i)
-    le(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.3))), 2);
+    le(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(800 * std::sin(i * 0.3))), 2);
   return wav;
 }
 
-// Whether the machine can play the file or not, a movie played "wait
-// fullscreen" returns (at its end, on an error, or on Escape) and leaves no
-// video window showing; the file stays open until it is closed.
-TEST(QtMedia, AFullScreenPlayReturnsAndCleansUp) {
+// Movies played "wait fullscreen". Whether this machine can decode the file
+// or not, the command returns and leaves no video window showing; where it
+// can, a movie runs to its end, or until Escape.
+struct FullScreenPlay : ::testing::Test {
   test::TempDrive drive;
-  drive.Write("c:\\church\\tone.wav", ToneWav());
   QtEventPump pump;
-  QtMedia media(drive.drives(), pump);
-  QWidget target;
-  // Stands in for the operator if the machine really plays it: Escape ends it.
-  QTimer::singleShot(3000, &target, [&target] {
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&target, &escape);
-  });
-  int result = -1;
-  {
+  QtMedia media{drive.drives(), pump};
+  QWidget keyTarget;
+
+  int Play(const std::string& path) {
     // Qt 6.4's video window never frees the backing store it paints into;
     // that is the toolkit's, not ours, so the leak checker looks away here.
     LeakCheckOff off;
-    result = media.SendCommand("play c:\\church\\tone.wav wait fullscreen");
-  }
-  EXPECT_TRUE(result == 0 || result == kMediaCannotPlay) << result;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (qobject_cast<QVideoWidget*>(w)) {
-      EXPECT_FALSE(w->isVisible());
+    const int result = media.SendCommand("play " + path + " wait fullscreen");
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QVideoWidget*>(w)) {
+        EXPECT_FALSE(w->isVisible());
+      }
     }
+    return result;
   }
+  void PressEscapeAfter(int ms) {
+    QTimer::singleShot(ms, &keyTarget, [this] {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(&keyTarget, &escape);
+    });
+  }
+};
+
+TEST_F(FullScreenPlay, RunsToTheEndAndTheFileStaysOpenUntilClosed) {
+  drive.Write("c:\\church\\tone.wav", ToneWav(2000));
+  PressEscapeAfter(20000);  // only if the end never comes
+  const int result = Play("c:\\church\\tone.wav");
+  if (result == kMediaCannotPlay) GTEST_SKIP() << "this machine cannot decode WAV files";
+  EXPECT_EQ(result, 0);
   EXPECT_TRUE(media.IsOpen("C:\\CHURCH\\TONE.WAV"));
   EXPECT_EQ(media.SendCommand("close c:\\church\\tone.wav "), 0);
   EXPECT_FALSE(media.IsOpen("c:\\church\\tone.wav"));
+}
+
+TEST_F(FullScreenPlay, EscapeEndsAMovieEarly) {
+  drive.Write("c:\\church\\long.wav", ToneWav(8000 * 60));  // a minute
+  PressEscapeAfter(300);
+  const std::int64_t start = pump.NowMs();
+  const int result = Play("c:\\church\\long.wav");
+  if (result == kMediaCannotPlay) GTEST_SKIP() << "this machine cannot decode WAV files";
+  EXPECT_EQ(result, 0);
+  EXPECT_LT(pump.NowMs() - start, 30000);
+  // The next movie plays in the same, hidden window again.
+  PressEscapeAfter(300);
+  EXPECT_EQ(Play("c:\\church\\long.wav"), 0);
 }
 
 }  // namespace
