@@ -6,10 +6,13 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/Category.h"
 #include "platform/Platform.h"
+#include "service/ServiceItem.h"
 #include "service/ServiceNotes.h"
+#include "show/ShowTable.h"
 
 namespace lumora {
 
@@ -89,6 +92,9 @@ struct ProgramHooks {
   std::function<bool(const std::string&)> LineFontUsable;
   // The local date and time; the system clock when unset.
   std::function<std::tm()> LocalTime;
+  // Loads the page-flip pictures of the screen class; asked for by the page
+  // assembly when a slide file being loaded for a show holds a flip code.
+  std::function<void()> LoadFlipPictures;
 
   template <class F, class... Args>
   static void Call(const F& hook, Args&&... args) {
@@ -120,6 +126,14 @@ struct Program : ProgramData {
   std::string ServiceDialogDir;    // where the next open or save dialog starts
   CommonDialog ServiceDialog;      // the open and save dialog of service files
   ServiceNotes notes;
+
+  // The main screen's pick list of each Category (index 1 to 13): the
+  // ServiceItems the operator picked for a partial show, in the order picked.
+  // Empty when nothing is picked, and a show then shows the whole list.
+  std::array<std::vector<ServiceItem>, kCategoryCount + 1> PickLists{};
+
+  // The items and pages of the show being run (or last run).
+  ShowTable showTable;
 
   // Flags the exit reads.
   bool ServiceModified = false;
