@@ -45,7 +45,9 @@ struct ShowItem {
   bool HasLine(int i) const { return i >= 1 && i <= LineCount; }
   // Line i, or the empty line when i is out of range.
   const std::string& Line(int i) const { return HasLine(i) ? Lines[i] : Lines[0]; }
-  bool HasPage(int p) const { return p >= 1 && p <= PageCount && p < static_cast<int>(Pages.size()); }
+  bool HasPage(int p) const {
+    return p >= 1 && p <= PageCount && p < static_cast<int>(Pages.size());
+  }
   // Page p, or an empty range (0, 0) when p is out of range.
   const ShowPage& Page(int p) const { return HasPage(p) ? Pages[p] : Pages[0]; }
 };
@@ -57,7 +59,9 @@ struct ShowTable {
   // Loading stopped on an error (already reported); the show is not started.
   bool LoadFailed = false;
 
-  bool HasItem(int i) const { return i >= 1 && i <= ItemCount && i < static_cast<int>(Items.size()); }
+  bool HasItem(int i) const {
+    return i >= 1 && i <= ItemCount && i < static_cast<int>(Items.size());
+  }
   ShowItem& Item(int i) { return Items.at(static_cast<std::size_t>(i)); }
   const ShowItem& Item(int i) const { return Items.at(static_cast<std::size_t>(i)); }
 
