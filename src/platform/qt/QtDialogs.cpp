@@ -152,7 +152,7 @@ MsgAnswer QtDialogs::MessageBox(const MessageRequest& request) {
   for (QMessageBox::StandardButton b : order) box.addButton(b);
   const int index = std::clamp(request.defaultButton, 1, static_cast<int>(order.size())) - 1;
   box.setDefaultButton(order[static_cast<size_t>(index)]);
-  box.exec();
+  Run(box);
   QAbstractButton* clicked = box.clickedButton();
   if (!clicked) return ClosedAnswer(request.buttons);
   return AnswerOf(box.standardButton(clicked));
@@ -165,7 +165,7 @@ std::string QtDialogs::InputBox(const std::string& prompt, const std::string& ti
   dialog.setWindowTitle(TitleText(title));
   dialog.setLabelText(MessageText(prompt));
   dialog.setTextValue(ToQ(preset));
-  if (dialog.exec() != QDialog::Accepted) return {};
+  if (Run(dialog) != QDialog::Accepted) return {};
   return FromQ(dialog.textValue());
 }
 
@@ -234,7 +234,7 @@ bool QtDialogs::ShowFileDialog(CommonDialog& dialog, bool save) {
   fileDialog.setDirectory(directory);
   if (!proposed.isEmpty()) fileDialog.selectFile(proposed);
 
-  if (fileDialog.exec() != QDialog::Accepted) return false;
+  if (Run(fileDialog) != QDialog::Accepted) return false;
   const QStringList chosen = fileDialog.selectedFiles();
   if (chosen.isEmpty()) return false;
   const QString chosenHost = QDir::cleanPath(chosen.front());
@@ -261,7 +261,7 @@ bool QtDialogs::ShowColor(CommonDialog& dialog) {
   QColorDialog colorDialog(ClassicColor(dialog.Color), DialogParent());
   colorDialog.setOption(QColorDialog::DontUseNativeDialog);
   if (!dialog.DialogTitle.empty()) colorDialog.setWindowTitle(ToQ(dialog.DialogTitle));
-  if (colorDialog.exec() != QDialog::Accepted) return false;
+  if (Run(colorDialog) != QDialog::Accepted) return false;
   dialog.Color = ClassicColorNumber(colorDialog.selectedColor());
   return true;
 }
@@ -278,7 +278,7 @@ bool QtDialogs::ShowFont(CommonDialog& dialog) {
   QFontDialog fontDialog(start, DialogParent());
   fontDialog.setOption(QFontDialog::DontUseNativeDialog);
   if (!dialog.DialogTitle.empty()) fontDialog.setWindowTitle(ToQ(dialog.DialogTitle));
-  if (fontDialog.exec() != QDialog::Accepted) return false;
+  if (Run(fontDialog) != QDialog::Accepted) return false;
   const QFont font = fontDialog.selectedFont();
   // Keeping the substitute keeps the name the caller gave, so files go on
   // naming the classic font.
@@ -307,7 +307,7 @@ bool QtDialogs::ShowPrinter(CommonDialog& dialog) {
     for (QSpinBox* copies : printDialog.findChildren<QSpinBox*>(QStringLiteral("copies")))
       copies->setMaximum(dialog.Max);
   }
-  if (printDialog.exec() != QDialog::Accepted) return false;
+  if (Run(printDialog) != QDialog::Accepted) return false;
   int copies = printer.copyCount();
   if (dialog.Max > 0) copies = std::min(copies, dialog.Max);
   dialog.Copies = std::max(copies, 1);
@@ -317,6 +317,15 @@ bool QtDialogs::ShowPrinter(CommonDialog& dialog) {
       dialog.PrintFileName = *file;
   }
   return true;
+}
+
+// The operator needs a normal pointer to answer a box, also while the
+// hourglass is up or the pointer is hidden for a show.
+int QtDialogs::Run(QDialog& dialog) {
+  if (overrideActive_) QApplication::changeOverrideCursor(QCursor(Qt::ArrowCursor));
+  const int result = dialog.exec();
+  ApplyPointer();
+  return result;
 }
 
 void QtDialogs::SetBusyPointer(bool busy) {

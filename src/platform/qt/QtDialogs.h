@@ -6,7 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
 
-class QWidget;
+class QDialog;
 
 namespace lumora {
 
@@ -40,6 +40,7 @@ class QtDialogs : public Dialogs {
  private:
   bool ShowFileDialog(CommonDialog& dialog, bool save);
   QString HostDirectory(const std::string& windowsPath) const;
+  int Run(QDialog& dialog);
   void ApplyPointer();
 
   Drives& drives_;

@@ -183,6 +183,13 @@ TEST(QtDialogs, NameFiltersFromClassicFilterText) {
   EXPECT_TRUE(QtDialogs::NameFilters("").isEmpty());
 }
 
+// Types a name into the dialog's name field, as the operator would.
+void TypeFileName(QFileDialog* dialog, const QString& name) {
+  auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(edit, nullptr);
+  edit->setText(name);
+}
+
 // Waits until the open dialog has read its directory, then returns the names
 // it lists.
 bool ListedNames(QFileDialog* dialog, QStringList& names) {
@@ -218,7 +225,7 @@ TEST(QtDialogs, OpenGivesWindowsPathKeepsChosenDirectoryAndMatchesPatternsWithou
     EXPECT_EQ(files->selectedNameFilter(), "Service Files (*.SRV)");
     names.sort(Qt::CaseInsensitive);
     EXPECT_EQ(names, (QStringList{"advent.srv", "Easter.SRV"}));
-    files->selectFile("advent.srv");
+    TypeFileName(files, "advent.srv");
     static_cast<QDialog*>(files)->accept();  // what the Open button does
     return true;
   });
@@ -255,7 +262,7 @@ TEST(QtDialogs, OpenChoosingAnotherDirectoryMovesInitDir) {
   OnModal([&](QWidget* modal) {
     auto* files = qobject_cast<QFileDialog*>(modal);
     if (!files) return false;
-    files->selectFile(chosen);
+    TypeFileName(files, chosen);
     static_cast<QDialog*>(files)->accept();  // what the Open button does
     return true;
   });
@@ -399,6 +406,16 @@ TEST(QtDialogs, BusyAndHiddenPointerNeverGetStuck) {
     EXPECT_EQ(shape(), Qt::WaitCursor);
     dialogs.SetPointerVisible(false);
     dialogs.SetPointerVisible(false);
+    EXPECT_EQ(shape(), Qt::BlankCursor);
+    // A box shows the normal pointer, and the hidden one comes back after it.
+    OnModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (!box) return false;
+      EXPECT_EQ(shape(), Qt::ArrowCursor);
+      box->button(QMessageBox::Ok)->click();
+      return true;
+    });
+    dialogs.Message("Slide file missing", "FILE ERROR");
     EXPECT_EQ(shape(), Qt::BlankCursor);
     dialogs.SetPointerVisible(true);
     EXPECT_EQ(shape(), Qt::WaitCursor);
