@@ -95,34 +95,37 @@ class TrailingReader {
     if (t.empty() || t.back() != '>') return Next::Stop;
     if (EndsWithNoCase(t, "<3D>") || EndsWithNoCase(t, "<4D>")) {
       line_.Effect3D = UpperCase(std::string_view(t).substr(t.size() - 3, 2));
-      return TakeEnd(4, Next::FirstCode);
+      TakeEnd(4);
+      return Next::FirstCode;
     }
     if (t.size() > 7 && EndsWithNoCase(t, "<BMPON>")) {
       line_.Background = "BMPON";
-      return TakeEnd(7, Next::FirstCode);
+      TakeEnd(7);
+      return Next::FirstCode;
     }
     if (t.size() > 7 && EndsWithNoCase(t, "<BMPOFF>")) {
       line_.Background = "BMPOFF";
-      return TakeEnd(8, Next::FirstCode);
+      TakeEnd(8);
+      return Next::FirstCode;
     }
     if (EndsWithNoCase(t, "<U>")) {
       line_.Underline = true;
-      return TakeEnd(3, Next::R1);
+      TakeEnd(3);
+      return Next::R1;
     }
     for (const char* align : {"<L>", "<C>", "<R>"}) {
       if (EndsWithNoCase(t, align)) {
         line_.Align = std::string(1, align[1]);
-        TakeEnd(3, Next::Stop);
+        TakeEnd(3);
         return text().rfind('>') == npos ? Next::Stop : Next::FirstCode;
       }
     }
     return Next::FirstCode;
   }
 
-  Next TakeEnd(std::size_t count, Next next) {
+  void TakeEnd(std::size_t count) {
     line_.HasCodes = true;
     reader_.Erase(text().size() - count, count);
-    return next;
   }
 
   // The first code of the line decides what is read next.
@@ -361,6 +364,14 @@ SlideLine ReadLineCodes(std::string_view text, SlideTextContext& context) {
   line.Text = std::string(text);
   ReadLineCodes(line, context);
   return line;
+}
+
+bool ReportPreviewLineTooLong(const SlideLine& line, Dialogs& dialogs) {
+  if (line.Text.size() <= kMaxPreviewTextLength) return false;
+  ShowPointer(dialogs);
+  dialogs.Message("None of the lines can exceed 140 characters", "LINE TOO LONG",
+                  MsgIcon::Critical);
+  return true;
 }
 
 bool ApplyKeep(SlideLine& line, KeepState& keep, std::string* storedLine) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -78,6 +79,13 @@ void ReadInlineCodes(SlideLine& line, bool firstLine, SlideTextContext& context)
 void ReadLineCodes(SlideLine& line, SlideTextContext& context);
 // The same for a line on its own.
 SlideLine ReadLineCodes(std::string_view text, SlideTextContext& context);
+
+// The editor's preview shows no line whose text (its codes taken out) is
+// longer than this.
+constexpr std::size_t kMaxPreviewTextLength = 140;
+// True, after telling the operator, when a line read for the editor's preview
+// is too long to show; the preview then ends.
+bool ReportPreviewLineTooLong(const SlideLine& line, Dialogs& dialogs);
 
 // The <KEEP> carrying rule, run by the show for each line after
 // ReadInlineCodes. A line without codes that follows a <KEEP> line takes the

@@ -283,6 +283,16 @@ TEST_F(SlideTextTest, APictureThatCannotBeOpenedInThePreviewIsReportedOnce) {
   EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
+TEST_F(SlideTextTest, ThePreviewRefusesTextLongerThan140Characters) {
+  // The limit counts the text that is shown, not the codes.
+  EXPECT_FALSE(
+      ReportPreviewLineTooLong(Show(std::string(140, 'x') + "<arial><24><B ><255>"), dialogs));
+  dialogs.ExpectMessage("LINE TOO LONG", MsgAnswer::Ok,
+                        "None of the lines can exceed 140 characters");
+  EXPECT_TRUE(ReportPreviewLineTooLong(Show(std::string(141, 'x')), dialogs));
+  EXPECT_EQ(dialogs.last().icon, MsgIcon::Critical);
+}
+
 TEST_F(SlideTextTest, MarkersBecomeTildes) {
   std::string line = "@1 Verse @@1 @2 @1";
   ReplaceMarkers(line);
