@@ -95,7 +95,12 @@ PageStep ReadItemLines(std::string_view text, ShowItem& item, bool& flipCode) {
       line.erase(line.find_last_not_of(' ') + 1);
     }
     if (line.empty() && item.Lines.back().empty()) continue;
-    if (item.LineCount == kMaxItemLines) return PageStep::TooManyLines;
+    // One empty line beyond the table may still be the trailing one.
+    if (item.LineCount == kMaxItemLines + 1 || (item.LineCount == kMaxItemLines && !line.empty())) {
+      item.Lines.resize(kMaxItemLines + 1);
+      item.LineCount = kMaxItemLines;
+      return PageStep::TooManyLines;
+    }
     item.Lines.push_back(std::move(line));
     ++item.LineCount;
   }
