@@ -1,0 +1,179 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "show/SlideLine.h"
+#include "show/SlideText.h"
+
+// Drawing one line of a page on the show surface: its font and colour, its
+// place (page start, shrink-to-fit, alignment, stay continuations) and its
+// print, plain or raised (3D). The show controller calls, for every line of a
+// page in order, PrepareLineFont, PlaceLine, DrawLine and EndLine.
+//
+// All drawing goes through Surface. Coordinates are twips, font sizes points.
+namespace lumora {
+
+struct Program;
+class Surface;
+struct ShowPage;
+
+// What the renderer keeps between the lines of a page, and the few marks that
+// outlive a page. Part of the show's state.
+struct LineState {
+  // A stay line was drawn on this page: the pen may stand inside a screen line.
+  bool StayChain = false;
+  // The last line drawn was a stay part that left room for its continuation:
+  // the next part sits with its bottom on this part's bottom. Its pen
+  // position, text height and font size are kept for that.
+  bool StayPartBefore = false;
+  double StayX = 0;
+  double StayY = 0;
+  double StayTextHeight = 0;
+  double StayFontSize = 0;
+  // Where the next line resumes after a stay line that was written slowly and
+  // blinked (the slow writer sets it; the next line starts there).
+  bool ResumePending = false;
+  double ResumeX = 0;
+  double ResumeY = 0;
+
+  // The operator asked not to see the fit message again; lasts as long as the
+  // program runs.
+  bool FitMessageOff = false;
+  // The next line drawn is the first one since the show moved to this item.
+  bool ItemStart = false;
+  // A font block could not be put on the surface (set by PrepareLineFont,
+  // cleared by the caller that reads it).
+  bool FontError = false;
+
+  // The line being drawn was made smaller to fit the screen.
+  bool Shrunk = false;
+  // The line being drawn is raised (3D).
+  bool Raised = false;
+};
+
+// The page is being started anew: no stay chain is open.
+void ResetLineStateForPage(LineState& state);
+
+// The points where the effects, backgrounds and sounds hook into the drawing
+// of a line. Each one does nothing while it is empty; the show fills them.
+struct LineRenderHooks {
+  // First line of a page, before the surface is cleared: the page's
+  // background pictures, decided by that line's codes.
+  std::function<void(const SlideLine& firstLine)> ApplyPageBackground;
+  // A drawn line that carries a blink code: where it stands (for a raised
+  // line, where the raised text ended) and whether it is raised. The
+  // surface's font and colour are the line's at that moment.
+  std::function<void(const SlideLine& line, double x, double y, bool raised)> RecordBlinkLine;
+  // Writes a line with a slow delay one character at a time and returns when
+  // it is complete or the show stops. Empty: the line is printed at once.
+  std::function<void(SlideLine& line)> WriteSlowly;
+  // The page's last line is out (for a raised line: its shadow): draw the
+  // "OUT" circle that the page's first line left pending.
+  std::function<void()> DrawPendingCircle;
+  // The page's last line is out: play the page's sound.
+  std::function<void()> StartPageSound;
+  // The page's last line is out: blink the page's blinking lines, returning
+  // when the blinking ends or the show stops.
+  std::function<void()> RunBlink;
+};
+
+// Where a line stands on its page.
+struct LinePlace {
+  bool FirstLine = false;
+  bool LastLine = false;
+  int PageLineCount = 1;
+};
+// Line `line` (an index into the item's lines) of `page`.
+LinePlace PlaceOnPage(const ShowPage& page, int line);
+
+// Everything the line routines work with.
+struct LineRenderContext {
+  LineRenderContext(Program& p, SlideTextContext& t, LineState& s, const LineRenderHooks& h);
+
+  Program& program;
+  Surface& surface;
+  SlideTextContext& text;
+  LineState& state;
+  const LineRenderHooks& hooks;
+  // The editor's preview: font and fit problems are reported, not mended.
+  bool PreviewMode = false;
+  // Escape was pressed: the show is ending.
+  const bool* Stopping = nullptr;
+
+  bool stopping() const { return Stopping != nullptr && *Stopping; }
+};
+
+// The Category's font (name, size, bold, italic, underline) and the service's
+// text colour on the surface. A Category font that this computer lacks is
+// drawn in Arial.
+void ApplyCategoryFont(const Program& program, Surface& surface);
+
+// Reads the line's trailing codes (ReadLineCodes; the in-line codes were
+// read before) and puts its font and colour on the surface. A font block that
+// cannot be applied marks the line `Failed`, sets `FontError` and is reported;
+// a font name that this computer lacks is drawn in Arial during a show and
+// reported only in the editor's preview.
+void PrepareLineFont(LineRenderContext& context, SlideLine& line);
+
+enum class PlaceResult {
+  Placed,
+  // The operator answered the fit message of the preview with Cancel: the
+  // preview ends and nothing more of the page is drawn.
+  PreviewCancelled,
+};
+
+// Before a line is drawn: on the page's first line its background, clearing
+// and top margin; then shrink-to-fit, a new screen line when needed,
+// underline and alignment.
+PlaceResult PlaceLine(LineRenderContext& context, SlideLine& line, const LinePlace& place);
+
+// Draws the line placed by PlaceLine: plain, raised, a stay part or slowly,
+// and on the page's last line runs the end-of-page hooks. Takes the leading
+// spaces off `line.Text`.
+void DrawLine(LineRenderContext& context, SlideLine& line, const LinePlace& place);
+
+// With "DOUBLE" line spacing an empty line follows every line of a page but
+// the last.
+void EndLine(LineRenderContext& context, const LinePlace& place);
+
+// Where a raised line ended, for the pen and the blink record.
+struct RaisedEnd {
+  double StartX = 0;  // the start position after it moved as the style says
+  double StartY = 0;
+  double BlinkX = 0;  // the blink record's place
+  double BlinkY = 0;
+};
+
+// The raised (3D) text of `line.Effect3D`: the shadow printed many times at
+// small offsets, then the face. Used by DrawLine.
+RaisedEnd Draw3DLine(LineRenderContext& context, const SlideLine& line, const LinePlace& place);
+
+// After a raised line: the text colour becomes the face colour and the pen
+// goes one 22-point line below the raised text's start (not with
+// `<BLANKOFF>`); the Category's font size comes back.
+void RestoreRaisedPen(LineRenderContext& context, const SlideLine& line, const RaisedEnd& end);
+
+// Prints the leading spaces of `line.Text` one at a time, never underlined,
+// and takes them off the text.
+void PrintLeadingSpaces(LineRenderContext& context, SlideLine& line);
+
+// Puts a stay line's continuation, in the current font, with its bottom on
+// the bottom of the part before it.
+void AlignStayContinuation(LineRenderContext& context, const std::string& text);
+
+// A line carries a blink code.
+bool HasBlink(const SlideLine& line);
+
+// The colour number a colour text names, as the surface takes it: the text's
+// whole number, 0 below 0 and white above white.
+std::uint32_t ColorOf(const std::string& text);
+
+// The service load's question for each line of a slide file: can its font
+// block be put on the show surface? A line whose font cannot be applied has
+// been reported when this answers false. Uses the carried 3D colours of
+// `textState` like a show does.
+bool LineFontUsable(Program& program, SlideTextState& textState, const std::string& line);
+
+}  // namespace lumora
