@@ -41,7 +41,7 @@ double RecordingSurface::TextWidth(const std::string& text) const {
 double RecordingSurface::TextHeight(const std::string&) const { return LineHeight(font_.size); }
 
 void RecordingSurface::InvertCircle(double x, double y, double radius, double lineWidth) {
-  circles_.push_back({x, y, radius, lineWidth, true, 0});
+  circles_.push_back({x, y, radius, lineWidth, true, fore_});
 }
 
 void RecordingSurface::Circle(double x, double y, double radius, std::uint32_t color,
@@ -49,17 +49,38 @@ void RecordingSurface::Circle(double x, double y, double radius, std::uint32_t c
   circles_.push_back({x, y, radius, lineWidth, false, color});
 }
 
-bool RecordingSurface::LoadPicture(const std::string& hostPath) {
+bool RecordingSurface::LoadPictureElement(int element, const std::string& hostPath) {
+  if (element < 0 || element >= kPictureElements) return false;
+  auto& e = elements_[static_cast<size_t>(element)];
   if (std::find(missingPictures.begin(), missingPictures.end(), hostPath) != missingPictures.end())
     return false;
-  picture_ = hostPath;
+  e.path = hostPath;
+  if (hostPath.empty()) e.shown = false;
   return true;
 }
 
-void RecordingSurface::ShowPicture(double left, double top) {
-  pictureShown_ = true;
-  pictureLeft = left;
-  pictureTop = top;
+int RecordingSurface::PictureElementWidth(int element) const {
+  if (element < 0 || element >= kPictureElements) return 0;
+  return elements_[static_cast<size_t>(element)].path.empty() ? 0 : pictureWidth;
+}
+
+int RecordingSurface::PictureElementHeight(int element) const {
+  if (element < 0 || element >= kPictureElements) return 0;
+  return elements_[static_cast<size_t>(element)].path.empty() ? 0 : pictureHeight;
+}
+
+void RecordingSurface::ShowPictureElement(int element, double left, double top) {
+  if (element < 0 || element >= kPictureElements) return;
+  auto& e = elements_[static_cast<size_t>(element)];
+  e.shown = true;
+  e.left = left;
+  e.top = top;
+  shownPictures.push_back(std::to_string(element) + " " + e.path);
+}
+
+void RecordingSurface::HidePictureElement(int element) {
+  if (element < 0 || element >= kPictureElements) return;
+  elements_[static_cast<size_t>(element)].shown = false;
 }
 
 }  // namespace lumora::test

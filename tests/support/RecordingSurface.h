@@ -20,6 +20,13 @@ class RecordingSurface : public Surface {
     std::uint32_t color = 0;
     bool lineEnd = false;
   };
+  // One picture element (0 a picture item, 1 to 12 the page flip, 13 the
+  // background).
+  struct PictureElement {
+    std::string path;  // the host path loaded, "" when empty
+    bool shown = false;
+    double left = 0, top = 0;
+  };
   struct CircleRecord {
     double x = 0, y = 0, radius = 0, lineWidth = 0;
     bool inverting = true;
@@ -39,8 +46,11 @@ class RecordingSurface : public Surface {
   const std::vector<CircleRecord>& circles() const { return circles_; }
   int clears() const { return clears_; }
   int refreshes() const { return refreshes_; }
-  const std::string& picture() const { return picture_; }
-  bool pictureShown() const { return pictureShown_; }
+  const std::string& picture() const { return elements_[kBackgroundElement].path; }
+  bool pictureShown() const { return elements_[kBackgroundElement].shown; }
+  const PictureElement& element(int i) const { return elements_.at(static_cast<size_t>(i)); }
+  // Every element shown, in order ("13 c:/.../rays.jpg").
+  std::vector<std::string> shownPictures;
   void ClearRecords() {
     prints_.clear();
     circles_.clear();
@@ -67,18 +77,26 @@ class RecordingSurface : public Surface {
   double TextHeight(const std::string& text) const override;
   void InvertCircle(double x, double y, double radius, double lineWidth) override;
   void Circle(double x, double y, double radius, std::uint32_t color, double lineWidth) override;
-  bool LoadPicture(const std::string& hostPath) override;
-  int PictureWidth() const override { return picture_.empty() ? 0 : pictureWidth; }
-  int PictureHeight() const override { return picture_.empty() ? 0 : pictureHeight; }
-  void ShowPicture(double left, double top) override;
-  void HidePicture() override { pictureShown_ = false; }
+  bool LoadPicture(const std::string& hostPath) override {
+    return LoadPictureElement(kBackgroundElement, hostPath);
+  }
+  int PictureWidth() const override { return PictureElementWidth(kBackgroundElement); }
+  int PictureHeight() const override { return PictureElementHeight(kBackgroundElement); }
+  void ShowPicture(double left, double top) override {
+    ShowPictureElement(kBackgroundElement, left, top);
+  }
+  void HidePicture() override { HidePictureElement(kBackgroundElement); }
+  bool LoadPictureElement(int element, const std::string& hostPath) override;
+  int PictureElementWidth(int element) const override;
+  int PictureElementHeight(int element) const override;
+  void ShowPictureElement(int element, double left, double top) override;
+  void HidePictureElement(int element) override;
   void Refresh() override { ++refreshes_; }
 
   // The size a loaded picture reports (twips); LoadPicture fails for paths
   // listed in missingPictures.
   int pictureWidth = 9000, pictureHeight = 6000;
   std::vector<std::string> missingPictures;
-  double pictureLeft = 0, pictureTop = 0;
 
  private:
   int width_, height_;
@@ -88,8 +106,7 @@ class RecordingSurface : public Surface {
   std::vector<PrintRecord> prints_;
   std::vector<CircleRecord> circles_;
   int clears_ = 0, refreshes_ = 0;
-  std::string picture_;
-  bool pictureShown_ = false;
+  std::vector<PictureElement> elements_ = std::vector<PictureElement>(kPictureElements);
 };
 
 }  // namespace lumora::test
