@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
-  gstreamer1.0-plugins-good gstreamer1.0-plugins-base
+  gstreamer1.0-plugins-good gstreamer1.0-plugins-base gstreamer1.0-libav
 )
 
 missing=()
