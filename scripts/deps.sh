@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev libqt6svg6
   fonts-liberation fonts-wine
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build ccache g++ clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base gstreamer1.0-libav
