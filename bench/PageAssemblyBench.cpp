@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "support/QuietPlatform.h"
 #include "platform/Drives.h"
 #include "platform/LineFile.h"
 #include "service/ServiceItem.h"
@@ -20,23 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A well-formed load asks for no box; this one only has to exist.
-class NoDialogs : public lumora::Dialogs {
- public:
-  lumora::MsgAnswer MessageBox(const lumora::MessageRequest&) override {
-    return lumora::MsgAnswer::Ok;
-  }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  bool ShowOpen(lumora::CommonDialog&) override { return false; }
-  bool ShowSave(lumora::CommonDialog&) override { return false; }
-  bool ShowColor(lumora::CommonDialog&) override { return false; }
-  bool ShowFont(lumora::CommonDialog&) override { return false; }
-  bool ShowPrinter(lumora::CommonDialog&) override { return false; }
-  void SetBusyPointer(bool) override {}
-  void SetPointerVisible(bool) override {}
-};
+using NoDialogs = lumora::quiet::QuietDialogs;
 
 // 999 lines in pages of five lines with codes, a stay line, a line of spaces
 // and trailing spaces, separated by empty lines (runs of two every third page).

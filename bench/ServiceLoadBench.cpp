@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "../tests/service/QuietPlatform.h"
+#include "support/QuietPlatform.h"
 #include "foundation/CategoryTable.h"
 #include "service/Service.h"
 #include "service/ServiceFile.h"

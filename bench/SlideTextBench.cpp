@@ -4,28 +4,14 @@
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "support/QuietPlatform.h"
 #include "platform/Drives.h"
 #include "show/SlideText.h"
 
 namespace {
 
 // Well-formed lines ask for no box; this one only has to exist.
-class NoDialogs : public lumora::Dialogs {
- public:
-  lumora::MsgAnswer MessageBox(const lumora::MessageRequest&) override {
-    return lumora::MsgAnswer::Ok;
-  }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  bool ShowOpen(lumora::CommonDialog&) override { return false; }
-  bool ShowSave(lumora::CommonDialog&) override { return false; }
-  bool ShowColor(lumora::CommonDialog&) override { return false; }
-  bool ShowFont(lumora::CommonDialog&) override { return false; }
-  bool ShowPrinter(lumora::CommonDialog&) override { return false; }
-  void SetBusyPointer(bool) override {}
-  void SetPointerVisible(bool) override {}
-};
+using NoDialogs = lumora::quiet::QuietDialogs;
 
 // A 999-line slide file in the mix the editor writes: pages of four lines
 // with backgrounds, font blocks, alignment, raised text, effects and carried

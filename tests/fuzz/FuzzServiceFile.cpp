@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../service/QuietPlatform.h"
+#include "support/QuietPlatform.h"
 #include "service/Service.h"
 #include "service/ServiceFile.h"
 #include "service/ServiceLoad.h"

@@ -10,28 +10,14 @@
 #include <string_view>
 
 #include "platform/Dialogs.h"
+#include "support/QuietPlatform.h"
 #include "platform/Drives.h"
 #include "platform/LineFile.h"
 #include "show/SlideText.h"
 
 namespace {
 
-class NoDialogs : public lumora::Dialogs {
- public:
-  lumora::MsgAnswer MessageBox(const lumora::MessageRequest&) override {
-    return lumora::MsgAnswer::Ok;
-  }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  bool ShowOpen(lumora::CommonDialog&) override { return false; }
-  bool ShowSave(lumora::CommonDialog&) override { return false; }
-  bool ShowColor(lumora::CommonDialog&) override { return false; }
-  bool ShowFont(lumora::CommonDialog&) override { return false; }
-  bool ShowPrinter(lumora::CommonDialog&) override { return false; }
-  void SetBusyPointer(bool) override {}
-  void SetPointerVisible(bool) override {}
-};
+using NoDialogs = lumora::quiet::QuietDialogs;
 
 }  // namespace
 
