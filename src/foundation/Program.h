@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "service/ServiceItem.h"
 #include "service/ServiceNotes.h"
+#include "show/ShowState.h"
 #include "show/ShowTable.h"
 
 namespace lumora {
@@ -95,6 +96,10 @@ struct ProgramHooks {
   // Loads the page-flip pictures of the screen class; asked for by the page
   // assembly when a slide file being loaded for a show holds a flip code.
   std::function<void()> LoadFlipPictures;
+  // The main screen's clock stops while a show draws its pages and runs
+  // again when the show ends (resuming a running clock changes nothing).
+  std::function<void()> PauseClock;
+  std::function<void()> ResumeClock;
 
   template <class F, class... Args>
   static void Call(const F& hook, Args&&... args) {
@@ -131,9 +136,16 @@ struct Program : ProgramData {
   // ServiceItems the operator picked for a partial show, in the order picked.
   // Empty when nothing is picked, and a show then shows the whole list.
   std::array<std::vector<ServiceItem>, kCategoryCount + 1> PickLists{};
+  // How many rounds the automatic show of each Category (index 1 to 13) runs,
+  // 0 to 9; 0 means until it is stopped. Chosen on the main screen.
+  std::array<int, kCategoryCount + 1> AutoShowRounds{};
 
   // The items and pages of the show being run (or last run).
   ShowTable showTable;
+  // Where the running show stands and its modes (show/ShowState.h), and the
+  // seams to its screens and effects.
+  ShowState show;
+  ShowHooks showHooks;
 
   // Flags the exit reads.
   bool ServiceModified = false;

@@ -1,0 +1,373 @@
+// HandleShowKey: which item and page a code moves to, the end of each code,
+// the end of the show and the cleanup after it.
+#include "show/ShowController.h"
+
+#include <algorithm>
+
+#include "foundation/Program.h"
+#include "platform/Keys.h"
+#include "platform/WebView.h"
+#include "show/LiveOutput.h"
+#include "show/ShowControllerSteps.h"
+#include "show/SlideCodeReader.h"
+
+namespace lumora {
+namespace showsteps {
+namespace {
+
+bool IsDigit(int code) { return code >= keys::Digit0 && code <= keys::Digit0 + 9; }
+bool IsFunctionKey(int code) { return code >= keys::F1 && code <= keys::F1 + 11; }
+
+// The codes a running show answers to; any other is ignored.
+bool Accepted(int code) {
+  switch (code) {
+    case 2:
+    case 5:
+    case 14:
+    case 20:
+    case 27:
+    case 32:
+    case 33:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+    case 40:
+    case 41:
+    case 42:
+    case 64:
+    case 66:
+    case 69:
+    case 78:
+    case 83:
+    case 84:
+    case 94:
+    case 98:
+    case 101:
+    case 110:
+    case 116:
+      return true;
+    default:
+      return IsDigit(code);
+  }
+}
+
+// The current item is new: its first line starts the item and no codes are
+// carried into it.
+void NewItem(ShowState& show) {
+  show.keep.KeepMode = false;
+  show.line.ItemStart = true;
+}
+
+// Page 1 of the item now current: a picture goes up as a picture, anything
+// else is drawn.
+Move ShowItem(Program& program) {
+  program.show.CurrentPage = 1;
+  return IsPictureItem(program) ? Move::Picture : Move::Draw;
+}
+
+// A digit or function key, or a move from the blank screen: the item asked
+// for, page 1.
+Move Jump(Program& program, int code) {
+  ShowState& show = program.show;
+  const bool fromBlank = show.FromBlank == 11 || show.FromBlank == 12;
+  if (IsDigit(code)) show.JumpTarget = code == keys::Digit0 ? 10 : code - keys::Digit0;
+  if (!fromBlank && show.JumpTarget == show.CurrentItem && show.CurrentPage == 1) {
+    return Move::Nothing;
+  }
+  if (!fromBlank) show.CurrentItem = show.JumpTarget;
+  show.FromBlank = 0;
+  show.CurrentPage = 1;
+  const int count = program.showTable.ItemCount;
+  if (show.CurrentItem > count) {
+    // Beyond the last item: the last one is selected, but not drawn.
+    show.CurrentItem = std::max(1, count);
+    return Move::Nothing;
+  }
+  show.CurrentItem = std::max(1, show.CurrentItem);
+  return ShowItem(program);
+}
+
+// The page moves of a slide text or web page item.
+Move PageMove(Program& program, int code, bool& handled) {
+  ShowState& show = program.show;
+  const int pageCount = program.showTable.Item(show.CurrentItem).PageCount;
+  handled = true;
+  switch (code) {
+    case 'E':
+    case 'e':
+      if (show.CurrentPage == pageCount) return Move::Nothing;
+      show.CurrentPage = pageCount;
+      return Move::Draw;
+    case 'T':
+    case 't':
+      show.keep.KeepMode = false;
+      if (show.CurrentPage == 1) return Move::Nothing;
+      show.CurrentPage = 1;
+      return Move::Draw;
+    case 'B':
+    case 'b':
+      if (--show.CurrentPage < 1) {
+        show.CurrentPage = 1;
+        return Move::Nothing;
+      }
+      return Move::Draw;
+    default:
+      handled = false;
+      return Move::Nothing;
+  }
+}
+
+// Next page (78, 110, 32) or two pages on (83).
+Move NextPage(Program& program, int code) {
+  ShowState& show = program.show;
+  if (IsWebPageItem(program)) return Move::Draw;
+  if (IsPictureItem(program)) return ShowItem(program);
+  const int pageCount = program.showTable.Item(show.CurrentItem).PageCount;
+  const int was = show.CurrentPage;
+  show.CurrentPage += code == 'S' ? 2 : 1;
+  if (show.CurrentPage <= pageCount) return Move::Draw;
+  show.CurrentPage = pageCount;
+  return code == 'S' && was != pageCount ? Move::Draw : Move::Nothing;
+}
+
+}  // namespace
+
+Move MoveFor(Program& program, int code) {
+  ShowState& show = program.show;
+  const ShowTable& table = program.showTable;
+  if (code == keys::Escape) return Move::End;
+
+  if (show.FirstDisplay) {
+    ProgramHooks::Call(show.PreviewMode ? program.showHooks.screens.HidePreviewOwners
+                                        : program.showHooks.screens.HideMainScreen);
+    show.line.ItemStart = true;
+    program.platform.surface.HidePictureElement(0);
+    HidePointer(program);
+    show.FirstDisplay = false;
+  }
+
+  bool jump = false;
+  if (IsFunctionKey(code)) {
+    NewItem(show);
+    jump = true;
+    const int target = code - keys::F1 + 11;
+    // Asked again while it is up: nothing to do.
+    if (show.JumpTarget == target && show.CurrentItem == target) return Move::Nothing;
+    show.JumpTarget = target;
+  } else if (IsDigit(code)) {
+    show.keep.KeepMode = false;
+    jump = true;
+  }
+
+  if (show.FromBlank == 0) HidePointer(program);
+  if (show.FromBlank == 11) {
+    if (--show.CurrentItem < 1) {
+      show.CurrentItem = 1;
+      return Move::Nothing;
+    }
+    jump = true;
+  } else if (show.FromBlank == 12) {
+    ++show.CurrentItem;
+    jump = true;
+  }
+
+  // '0' while item 10 is up, asked for by '0': nothing to do.
+  if (code == keys::Digit0 && jump && show.JumpTarget == 10 && show.CurrentItem == 10) {
+    return Move::Nothing;
+  }
+  if (jump) return Jump(program, code);
+
+  if (!show.ShowStarted) {
+    // The launch's key: item 1, page 1.
+    show.CurrentItem = 1;
+    show.ShowStarted = true;
+    return ShowItem(program);
+  }
+  if (!Accepted(code)) return Move::Nothing;
+
+  switch (code) {
+    case 20:  // first item
+      NewItem(show);
+      if (show.CurrentItem == 1) return Move::Nothing;
+      show.CurrentItem = 1;
+      return ShowItem(program);
+    case 14:  // next item
+      NewItem(show);
+      ++show.CurrentItem;
+      show.CurrentPage = 1;
+      if (show.AutoShowState != 0) {
+        HideWebView(program);
+        // The automatic show goes round again.
+        if (show.CurrentItem > table.ItemCount) show.CurrentItem = 1;
+      } else if (show.CurrentItem > table.ItemCount) {
+        show.CurrentItem = std::max(1, table.ItemCount);
+        return Move::Nothing;
+      }
+      return ShowItem(program);
+    case 2:  // previous item
+      NewItem(show);
+      if (--show.CurrentItem < 1) {
+        show.CurrentItem = 1;
+        return Move::Nothing;
+      }
+      return ShowItem(program);
+    case 5:  // last item
+      NewItem(show);
+      if (show.CurrentItem == table.ItemCount) return Move::Nothing;
+      show.CurrentItem = table.ItemCount;
+      return ShowItem(program);
+    default:
+      break;
+  }
+
+  if (!IsPictureItem(program)) {
+    bool handled = false;
+    const Move move = PageMove(program, code, handled);
+    if (handled) return move;
+  }
+  if (code != 'N' && code != keys::Decimal && code != keys::Space && code != 'S') {
+    return Move::Draw;
+  }
+  return NextPage(program, code);
+}
+
+void Finish(Program& program) {
+  ShowState& show = program.show;
+  show.FromBlank = 0;
+  if (show.AutoShowState == 1) {
+    show.AutoShowState = 2;
+    if (!program.platform.pump.TimerRunning(kAutoShowTimer)) StartAutoShowTimer(program);
+  }
+}
+
+void EndShow(Program& program) {
+  ShowState& show = program.show;
+  if (show.Ended) return;
+  show.Ended = true;
+  HideWebView(program);
+  show.effects.CurrentBackground.clear();
+  show.keep.KeepMode = false;
+  if (!IsWebPageItem(program)) EndShowCleanup(program);
+  const ShowScreenHooks& screens = program.showHooks.screens;
+  if (show.PreviewMode) {
+    ShowPointer(program);
+    ProgramHooks::Call(screens.ReturnToEditor);
+    ProgramHooks::Call(screens.HideShowScreen);
+  } else {
+    WriteLiveShowEnded(program);
+    ProgramHooks::Call(screens.ShowBlankScreen);
+    ProgramHooks::Call(screens.HideShowScreen);
+    HidePointer(program);
+  }
+  Surface& surface = program.platform.surface;
+  surface.LoadPictureElement(0, "");
+  surface.LoadPictureElement(Surface::kBackgroundElement, "");
+  show.effects.PictureShown = false;
+}
+
+void HideWebView(Program& program) {
+  WebView* view = program.showHooks.webView;
+  if (!view) return;
+  view->SetVisible(false);
+  view->Navigate("");
+}
+
+void HideFlipPictures(Program& program) {
+  for (int element = 1; element <= 12; ++element) {
+    program.platform.surface.HidePictureElement(element);
+  }
+  program.platform.pump.StopTimer(kFlipTimer);
+}
+
+}  // namespace showsteps
+
+using namespace showsteps;
+
+void HandleShowKey(Program& program, int code) {
+  ShowState& show = program.show;
+  // A show that ended answers nothing until it is launched or resumed.
+  if (show.Ended) return;
+  if (show.effects.FlipRunning) return;
+  ProgramHooks::Call(program.hooks.PauseClock);
+
+  // The first key during a slow line or a blink only cuts the effect short.
+  if (((show.EffectRunning && show.effects.BlinkCount > 1) || show.effects.SlowDelay > 1) &&
+      !show.EffectCut) {
+    show.EffectCut = true;
+    show.EffectRunning = false;
+    if (show.effects.SlowDelay > 1) show.effects.SlowDelay = 1;
+    if (show.effects.BlinkCount > 1) show.effects.BlinkCount = 1;
+    return;
+  }
+
+  Move move = Move::Draw;
+  if (code != kRedrawCode && !show.effects.FlipFinished) move = MoveFor(program, code);
+  switch (move) {
+    case Move::End:
+      EndShow(program);
+      return;
+    case Move::Nothing:
+      break;
+    case Move::Picture:
+      ProgramHooks::Call(program.showHooks.effects.ShowPictureItem);
+      break;
+    case Move::Draw:
+      if (DrawCurrentPage(program) == Drawn::End) {
+        EndShow(program);
+        return;
+      }
+      AfterPage(program);
+      break;
+  }
+  Finish(program);
+}
+
+void EndShowCleanup(Program& program) {
+  ShowState& show = program.show;
+  EventPump& pump = program.platform.pump;
+  ProgramHooks::Call(program.showHooks.effects.ClosePageSound);
+  show.Stopping = true;
+  StopAutoShow(program);
+  HideFlipPictures(program);
+  ProgramHooks::Call(program.hooks.ResumeClock);
+  pump.StopTimer(kStepTimer);
+  pump.StopTimer(kPageDelayTimer);
+  show.ShowStarted = false;
+  show.EffectCut = false;
+  show.EffectRunning = false;
+  show.effects.FlipRunning = false;
+  show.effects.FlipFinished = false;
+  show.effects.PictureShown = false;
+}
+
+void StopAutoShow(Program& program) {
+  program.show.AutoShowState = 0;
+  program.platform.pump.StopTimer(kAutoShowTimer);
+}
+
+void ShowPointer(Program& program) { slidetext::ShowPointer(program.platform.dialogs); }
+
+void HidePointer(Program& program) { program.platform.dialogs.SetPointerVisible(false); }
+
+namespace {
+const std::string* CurrentPath(const Program& program) {
+  const ShowTable& table = program.showTable;
+  if (!table.HasItem(program.show.CurrentItem)) return nullptr;
+  return &table.Item(program.show.CurrentItem).ForegroundPath;
+}
+}  // namespace
+
+bool IsWebPageItem(const Program& program) {
+  const std::string* path = CurrentPath(program);
+  return path && slidetext::ContainsNoCase(*path, ".HTM");
+}
+
+bool IsPictureItem(const Program& program) {
+  const std::string* path = CurrentPath(program);
+  if (!path || slidetext::ContainsNoCase(*path, ".HTM")) return false;
+  return slidetext::ContainsNoCase(*path, ".BMP") || slidetext::ContainsNoCase(*path, ".GIF") ||
+         slidetext::ContainsNoCase(*path, ".JPG");
+}
+
+}  // namespace lumora
