@@ -1,0 +1,67 @@
+#include "show/ShowScreens.h"
+
+#include <QPointer>
+#include <QWebEngineView>  // complete for the web view's pointer
+#include <QWidget>
+
+#include "foundation/Program.h"
+#include "platform/qt/QtWebView.h"
+#include "show/ShowController.h"
+#include "show/ShowLaunch.h"
+#include "show/ShowScreen.h"
+#include "show/ShowScreenBlank.h"
+#include "show/ShowState.h"
+
+namespace lumora {
+
+ShowScreens::ShowScreens(Program& program, QtSurface& surface)
+    : program_(program),
+      form2_(std::make_unique<Form2>(program, surface)),
+      form5_(std::make_unique<Form5>(program)) {
+  ShowScreenHooks& hooks = program_.showHooks.screens;
+  hooks.ShowShowScreen = [this] { form2_->ShowFullScreen(); };
+  hooks.HideShowScreen = [this] { form2_->hide(); };
+  hooks.ShowBlankScreen = [this] { form5_->ShowFullScreen(); };
+  hooks.HideBlankScreen = [this] { form5_->hide(); };
+  hooks.ShowMainScreen = [this] {
+    if (!mainScreen_) return;
+    mainScreen_->showMaximized();
+    mainScreen_->raise();
+    mainScreen_->activateWindow();
+  };
+  hooks.HideMainScreen = [this] {
+    if (mainScreen_) mainScreen_->hide();
+  };
+  program_.showHooks.webView = &form2_->WebBrowser1();
+}
+
+ShowScreens::~ShowScreens() {
+  ShowScreenHooks& hooks = program_.showHooks.screens;
+  hooks = ShowScreenHooks{};
+  if (program_.showHooks.webView == &form2_->WebBrowser1()) program_.showHooks.webView = nullptr;
+}
+
+void ShowScreens::SetMainScreen(QWidget* mainScreen) { mainScreen_ = mainScreen; }
+
+void ShowScreens::SetShowScreensBlack() {
+  form2_->SetBlack();
+  form5_->SetBlack();
+}
+
+void ShowScreens::PlaceShowScreenViews() { form2_->PlaceViews(); }
+
+void ShowScreens::StopAutoShowTimer() { program_.platform.pump.StopTimer(kAutoShowTimer); }
+
+void ShowScreens::ClearPendingShow() { lumora::ClearPendingShow(program_); }
+
+void ShowScreens::EndShowCleanup() { lumora::EndShowCleanup(program_); }
+
+void ShowScreens::ArmAutoShow(int category) { lumora::ArmAutoShow(program_, category); }
+
+void ShowScreens::LaunchCategoryShow(int category) {
+  lumora::LaunchCategoryShow(program_, category);
+}
+
+void ShowScreens::LaunchPreview() { lumora::LaunchPreview(program_); }
+
+}  // namespace lumora
