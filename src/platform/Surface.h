@@ -49,6 +49,25 @@ class Surface {
   virtual double TextWidth(const std::string& text) const = 0;
   virtual double TextHeight(const std::string& text) const = 0;
 
+  // Prints `text` with a line end once from each pen position of `stops`, in
+  // order, print i in colours[i] (all in the fore colour when `colours` is
+  // empty); afterwards the pen and the fore colour are as the last print left
+  // them. The raised text styles print a line hundreds of times at small
+  // offsets; a surface may do that faster than print by print, with the same
+  // picture.
+  struct PenStop {
+    double x = 0, y = 0;
+  };
+  virtual void PrintAtEach(const std::string& text, const std::vector<PenStop>& stops,
+                           const std::vector<std::uint32_t>& colours) {
+    for (size_t i = 0; i < stops.size(); ++i) {
+      if (i < colours.size()) SetForeColor(colours[i]);
+      SetCurrentX(stops[i].x);
+      SetCurrentY(stops[i].y);
+      Print(text, true);
+    }
+  }
+
   // The inverting circle outline (not-merge-pen): every pixel of the ring
   // becomes NOT(pixel OR pen), the pen being the fore colour; centre, radius
   // and line width in twips. With a black pen the ring is inverted, so a

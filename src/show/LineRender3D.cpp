@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "foundation/Program.h"
 #include "platform/Surface.h"
@@ -53,21 +53,13 @@ const RaisedStyle& StyleOf(const std::string& effect) {
 // below.
 constexpr long kRampTop = 16777200;
 
-// Prints `text` at every odd k up to `count`; calls `before` ahead of each
-// print. Returns the position of the last print.
-template <typename Before>
-std::pair<double, double> PrintRun(Surface& surface, const std::string& text, double x0, double y0,
-                                   int count, const Offsets& at, Before before) {
-  double x = x0, y = y0;
+// The pen positions of the prints at every odd k up to `count`.
+std::vector<Surface::PenStop> Stops(double x0, double y0, int count, const Offsets& at) {
+  std::vector<Surface::PenStop> stops;
   for (int k = 1; k <= count; k += 2) {
-    before();
-    x = x0 + at.dx + k * at.kx;
-    y = y0 + at.dy + k * at.ky;
-    surface.SetCurrentX(x);
-    surface.SetCurrentY(y);
-    surface.Print(text, true);
+    stops.push_back({x0 + at.dx + k * at.kx, y0 + at.dy + k * at.ky});
   }
-  return {x, y};
+  return stops;
 }
 
 }  // namespace
@@ -85,30 +77,32 @@ RaisedEnd Draw3DLine(LineRenderContext& context, const SlideLine& line, const Li
 
   const std::uint32_t shadow = ColorOf(line.ShadowColor);
   surface.SetForeColor(shadow);
+  const std::vector<Surface::PenStop> shadowStops = Stops(x0, y0, style.shadowCount, style.shadow);
+  std::vector<std::uint32_t> ramp;
   if (style.rampStep > 0) {
     // A colour ramp: the colour number climbs through its red part first and
     // carries into green and blue.
     long g = static_cast<long>(shadow) - style.shadowCount;
     if (g < 1) g = 0;
-    PrintRun(surface, line.Text, x0, y0, style.shadowCount, style.shadow, [&] {
+    for (size_t i = 0; i < shadowStops.size(); ++i) {
       if (g > kRampTop) g = kRampTop - style.shadowCount;
-      surface.SetForeColor(static_cast<std::uint32_t>(g));
+      ramp.push_back(static_cast<std::uint32_t>(g));
       g += style.rampStep;
-    });
-  } else {
-    PrintRun(surface, line.Text, x0, y0, style.shadowCount, style.shadow, [] {});
+    }
   }
+  surface.PrintAtEach(line.Text, shadowStops, ramp);
   if (!style.circleAfterFace) pendingCircle();
 
   RaisedEnd end;
   end.StartX = x0 + style.moveX;
   end.StartY = y0 + style.moveY;
   surface.SetForeColor(ColorOf(line.FaceColor));
-  const auto [lastX, lastY] =
-      PrintRun(surface, line.Text, end.StartX, end.StartY, style.faceCount, style.face, [] {});
+  const std::vector<Surface::PenStop> faceStops =
+      Stops(end.StartX, end.StartY, style.faceCount, style.face);
+  surface.PrintAtEach(line.Text, faceStops, {});
   if (style.circleAfterFace) pendingCircle();
-  end.BlinkX = lastX;
-  end.BlinkY = lastY + style.blinkDy;
+  end.BlinkX = faceStops.back().x;
+  end.BlinkY = faceStops.back().y + style.blinkDy;
   return end;
 }
 

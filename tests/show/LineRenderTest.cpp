@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "show/LinePageBed.h"
 #include "show/LineRender.h"
 #include "show/SlideText.h"
-#include "support/TestPlatform.h"
 
 using namespace lumora;
 using Print = test::RecordingSurface::PrintRecord;
@@ -31,49 +31,9 @@ class SizeCheckingSurface : public test::RecordingSurface {
   }
 };
 
-class LineRenderTest : public testing::Test {
+class LineRenderTest : public testing::Test, public test::LinePageBed<SizeCheckingSurface> {
  protected:
-  LineRenderTest() {
-    program.DataRoot = "c:\\church";
-    program.BackgroundDir = "c:\\church\\backgrnd\\res1024";
-    program.CurrentCategory = 1;
-    Category& c = program.category(1);
-    c.fontName = "ARIAL";
-    c.fontSize = 34;
-    c.bold = true;
-    c.italic = false;
-    c.underline = false;
-    c.justification = "CENTER";
-    c.lineSpacing = "SINGLE";
-    program.ServiceForeColor = 65535;
-    program.ServiceBackColor = 0;
-  }
-
-  Category& category() { return program.category(1); }
-
-  // One page as the show draws it: the in-line codes, then each line's font,
-  // place and print. Stops where the show would stop.
-  PlaceResult DrawPage(const std::vector<std::string>& lines) {
-    ResetLineStateForPage(state);
-    for (size_t i = 0; i < lines.size(); ++i) {
-      LinePlace place;
-      place.FirstLine = i == 0;
-      place.LastLine = i + 1 == lines.size();
-      place.PageLineCount = static_cast<int>(lines.size());
-      SlideLine line;
-      line.Text = lines[i];
-      ReplaceMarkers(line.Text);
-      ReadInlineCodes(line, place.FirstLine, reading);
-      PrepareLineFont(context, line);
-      if (line.Failed) return PlaceResult::Placed;
-      if (PlaceLine(context, line, place) == PlaceResult::PreviewCancelled) {
-        return PlaceResult::PreviewCancelled;
-      }
-      DrawLine(context, line, place);
-      EndLine(context, place);
-    }
-    return PlaceResult::Placed;
-  }
+  LineRenderTest() : LinePageBed(65535) {}
 
   // The prints that put ink on the screen (not spaces, not empty line ends).
   std::vector<Print> Inked() const {
@@ -83,24 +43,6 @@ class LineRenderTest : public testing::Test {
     }
     return out;
   }
-
-  test::TempDrive drive;
-  test::ScriptedDialogs dialogs;
-  SizeCheckingSurface surface;
-  test::VirtualEventPump pump;
-  test::RecordingMedia media;
-  test::RecordingLauncher launcher;
-  test::FakeKeyState keyState;
-  test::RecordingPrinter printer;
-  test::FixedScreen screen;
-  Platform platform{drive.drives(), dialogs,  surface, pump,  media,
-                    launcher,       keyState, printer, screen};
-  Program program{platform};
-  SlideTextState textState;
-  SlideTextContext reading = MakeSlideTextContext(program, textState);
-  LineState state;
-  LineRenderHooks hooks;
-  LineRenderContext context{program, reading, state, hooks};
 };
 
 TEST_F(LineRenderTest, OneLinePageWithoutAlignmentIsCentredBothWays) {

@@ -44,26 +44,27 @@ inline void NotMergePen(QRgb& pixel, QRgb pen) {
 
 // Blends `color` over a row of pixels by an 8-bit coverage, rounded exactly:
 // each channel becomes (color x a + pixel x (255 - a)) / 255, so full coverage
-// gives the colour and none leaves the pixel. This is most of the time of a
-// raised line, hence four pixels at a time where SSE2 is there.
-void BlendRowScalar(QRgb* pixels, const std::uint8_t* coverage, int count, QRgb color) {
+// gives the colour and none leaves the pixel.
+inline QRgb BlendPixel(QRgb pixel, std::uint32_t a, QRgb color) {
   const std::uint32_t colorRB = color & 0xff00ffu, colorG = (color >> 8) & 0xffu;
-  for (int i = 0; i < count; ++i) {
-    const std::uint32_t a = coverage[i], ia = 255 - a, d = pixels[i];
-    std::uint32_t rb = colorRB * a + (d & 0xff00ffu) * ia + 0x800080u;
-    rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
-    std::uint32_t g = colorG * a + ((d >> 8) & 0xffu) * ia + 0x80u;
-    g = (g + (g >> 8)) >> 8;
-    pixels[i] = 0xff000000u | rb | (g << 8);
-  }
+  const std::uint32_t ia = 255 - a;
+  std::uint32_t rb = colorRB * a + (pixel & 0xff00ffu) * ia + 0x800080u;
+  rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+  std::uint32_t g = colorG * a + ((pixel >> 8) & 0xffu) * ia + 0x80u;
+  g = (g + (g >> 8)) >> 8;
+  return 0xff000000u | rb | (g << 8);
 }
 
-void BlendRow(QRgb* pixels, const std::uint8_t* coverage, int count, QRgb color) {
+// Blends `n` colours one after the other over a row of pixels, each by the
+// same coverage: the same pixels as blending the row n times, in one pass. A
+// raised line prints its text many times at the same device pixel, so this
+// is most of the time of a raised line, hence four pixels at a time where
+// SSE2 is there.
+void BlendRow(QRgb* pixels, const std::uint8_t* coverage, int count, const QRgb* colors, int n) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
-  const __m128i solid = _mm_set1_epi32(static_cast<int>(color | 0xff000000u));
-  const __m128i color16 = _mm_unpacklo_epi8(solid, zero);  // two pixels, 16 bits a channel
+  const __m128i last = _mm_set1_epi32(static_cast<int>(colors[n - 1] | 0xff000000u));
   const __m128i k255 = _mm_set1_epi16(255), k128 = _mm_set1_epi16(128);
   const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
   for (; i + 4 <= count; i += 4) {
@@ -72,25 +73,37 @@ void BlendRow(QRgb* pixels, const std::uint8_t* coverage, int count, QRgb color)
     auto* at = reinterpret_cast<__m128i*>(pixels + i);
     if (quad == 0) continue;
     if (quad == 0xffffffffu) {
-      _mm_storeu_si128(at, solid);
+      _mm_storeu_si128(at, last);
       continue;
     }
     __m128i a = _mm_cvtsi32_si128(static_cast<int>(quad));
     a = _mm_unpacklo_epi8(a, a);
     a = _mm_unpacklo_epi16(a, a);  // each coverage byte four times
-    const __m128i d = _mm_loadu_si128(at);
-    auto blend = [&](__m128i a16, __m128i d16) {
-      __m128i t = _mm_add_epi16(_mm_mullo_epi16(color16, a16),
-                                _mm_mullo_epi16(d16, _mm_sub_epi16(k255, a16)));
-      t = _mm_add_epi16(t, k128);
-      return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-    };
-    const __m128i low = blend(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(d, zero));
-    const __m128i high = blend(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(d, zero));
-    _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
+    const __m128i iaLow = _mm_sub_epi16(k255, aLow), iaHigh = _mm_sub_epi16(k255, aHigh);
+    __m128i d = _mm_loadu_si128(at);
+    for (int c = 0; c < n; ++c) {
+      const __m128i solid = _mm_set1_epi32(static_cast<int>(colors[c] | 0xff000000u));
+      const __m128i color16 = _mm_unpacklo_epi8(solid, zero);  // two pixels, 16 bits a channel
+      auto blend = [&](__m128i a16, __m128i ia16, __m128i d16) {
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(color16, a16), _mm_mullo_epi16(d16, ia16));
+        t = _mm_add_epi16(t, k128);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+      };
+      const __m128i low = blend(aLow, iaLow, _mm_unpacklo_epi8(d, zero));
+      const __m128i high = blend(aHigh, iaHigh, _mm_unpackhi_epi8(d, zero));
+      d = _mm_or_si128(_mm_packus_epi16(low, high), opaque);
+    }
+    _mm_storeu_si128(at, d);
   }
 #endif
-  BlendRowScalar(pixels + i, coverage + i, count - i, color);
+  for (; i < count; ++i) {
+    const std::uint32_t a = coverage[i];
+    if (a == 0) continue;
+    QRgb pixel = pixels[i];
+    for (int c = 0; c < n; ++c) pixel = BlendPixel(pixel, a, colors[c]);
+    pixels[i] = pixel;
+  }
 }
 
 }  // namespace
@@ -194,30 +207,36 @@ double QtSurface::TextWidth(const std::string& text) const {
 
 double QtSurface::TextHeight(const std::string&) const { return metrics_->height(); }
 
+QPoint QtSurface::PenPixel(double x, double y) const {
+  const QPointF pen = ToDevice(x, y);
+  return {static_cast<int>(std::floor(pen.x() + 0.5)), static_cast<int>(std::floor(pen.y() + 0.5))};
+}
+
+void QtSurface::PaintText(const QString& text, QPoint at, const QRgb* colors, int n) {
+  const QRect visible = canvas_.translated(-at);
+  const std::shared_ptr<const TextMask> mask = MaskFor(text, &visible);
+  const int left = at.x() + mask->offset.x();
+  const int top = at.y() + mask->offset.y();
+  const int clipLeft = canvas_.left(), clipRight = canvas_.right() + 1;
+  const int rowFrom = std::max(0, canvas_.top() - top);
+  const int rowTo = std::min(mask->height, canvas_.bottom() + 1 - top);
+  auto* bits = reinterpret_cast<uchar*>(image_.bits());
+  const qsizetype stride = image_.bytesPerLine();
+  for (int r = rowFrom; r < rowTo; ++r) {
+    auto* line = reinterpret_cast<QRgb*>(bits + (top + r) * stride);
+    const std::uint8_t* cover = mask->coverage.data() + static_cast<size_t>(r) * mask->width;
+    const TextMask::Span span = mask->rows[static_cast<size_t>(r)];
+    const int from = std::max(span.from, clipLeft - left);
+    const int to = std::min(span.to, clipRight - left);
+    if (from < to) BlendRow(line + left + from, cover + from, to - from, colors, n);
+  }
+}
+
 void QtSurface::Print(const std::string& text, bool lineEnd) {
   const QString q = ToQ(text);
   if (!q.isEmpty()) {
-    const QPointF pen = ToDevice(x_, y_);
-    const QPoint at(static_cast<int>(std::floor(pen.x() + 0.5)),
-                    static_cast<int>(std::floor(pen.y() + 0.5)));
-    const QRect visible = canvas_.translated(-at);
-    const std::shared_ptr<const TextMask> mask = MaskFor(q, &visible);
     const QRgb color = Rgb(fore_);
-    const int left = at.x() + mask->offset.x();
-    const int top = at.y() + mask->offset.y();
-    const int clipLeft = canvas_.left(), clipRight = canvas_.right() + 1;
-    const int rowFrom = std::max(0, canvas_.top() - top);
-    const int rowTo = std::min(mask->height, canvas_.bottom() + 1 - top);
-    auto* bits = reinterpret_cast<uchar*>(image_.bits());
-    const qsizetype stride = image_.bytesPerLine();
-    for (int r = rowFrom; r < rowTo; ++r) {
-      auto* line = reinterpret_cast<QRgb*>(bits + (top + r) * stride);
-      const std::uint8_t* cover = mask->coverage.data() + static_cast<size_t>(r) * mask->width;
-      const TextMask::Span span = mask->rows[static_cast<size_t>(r)];
-      const int from = std::max(span.from, clipLeft - left);
-      const int to = std::min(span.to, clipRight - left);
-      if (from < to) BlendRow(line + left + from, cover + from, to - from, color);
-    }
+    PaintText(q, PenPixel(x_, y_), &color, 1);
     Notify();
   }
   if (lineEnd) {
@@ -226,6 +245,33 @@ void QtSurface::Print(const std::string& text, bool lineEnd) {
   } else {
     x_ += metrics_->horizontalAdvance(q);
   }
+}
+
+void QtSurface::PrintAtEach(const std::string& text, const std::vector<PenStop>& stops,
+                            const std::vector<std::uint32_t>& colours) {
+  if (stops.empty()) return;
+  std::vector<QRgb> rgb(stops.size());
+  std::uint32_t color = fore_;
+  for (size_t i = 0; i < stops.size(); ++i) {
+    if (i < colours.size()) color = colours[i];
+    rgb[i] = Rgb(color);
+  }
+  const QString q = ToQ(text);
+  if (!q.isEmpty()) {
+    // Prints that land on the same device pixel one after the other are
+    // blended in one pass.
+    for (size_t i = 0; i < stops.size();) {
+      const QPoint at = PenPixel(stops[i].x, stops[i].y);
+      size_t j = i + 1;
+      while (j < stops.size() && PenPixel(stops[j].x, stops[j].y) == at) ++j;
+      PaintText(q, at, rgb.data() + i, static_cast<int>(j - i));
+      i = j;
+    }
+    Notify();
+  }
+  fore_ = color;
+  x_ = 0;
+  y_ = stops.back().y + metrics_->height();
 }
 
 std::shared_ptr<const QtSurface::TextMask> QtSurface::MaskFor(const QString& text,

@@ -33,8 +33,10 @@ namespace lumora {
 // Text is drawn from coverage masks: a text is rendered once per font into an
 // 8-bit mask and blended in the fore colour at the pen's device pixel. The 3D
 // styles print one line hundreds of times at small offsets and in changing
-// colours; with the mask cached each print is a blend. Printing with the cache
-// disabled renders the same mask afresh, so both give identical pixels.
+// colours; with the mask cached each print is a blend, and prints that land on
+// the same device pixel in a row (PrintAtEach) are blended in one pass.
+// Printing with the cache disabled renders the same mask afresh, and printing
+// one at a time blends the same way, so all give identical pixels.
 class QtSurface : public QObject, public Surface {
   Q_OBJECT
 
@@ -76,6 +78,8 @@ class QtSurface : public QObject, public Surface {
   void SetCurrentX(double x) override { x_ = x; }
   void SetCurrentY(double y) override { y_ = y; }
   void Print(const std::string& text, bool lineEnd) override;
+  void PrintAtEach(const std::string& text, const std::vector<PenStop>& stops,
+                   const std::vector<std::uint32_t>& colours) override;
   double TextWidth(const std::string& text) const override;
   double TextHeight(const std::string& text) const override;
   void InvertCircle(double x, double y, double radius, double lineWidth) override;
@@ -122,6 +126,10 @@ class QtSurface : public QObject, public Surface {
   void Fill(const QRect& area);
   void PaintPictures(const QRect& area);
   QRect PictureRect(const Picture& picture) const;
+  // The device pixel the pen stands on.
+  QPoint PenPixel(double x, double y) const;
+  // Blends the text's mask at device pixel `at` in each of `n` colours in turn.
+  void PaintText(const QString& text, QPoint at, const QRgb* colors, int n);
   // The mask of a text in the current font; `visible` bounds a giant one.
   std::shared_ptr<const TextMask> MaskFor(const QString& text, const QRect* visible);
   void Notify();
