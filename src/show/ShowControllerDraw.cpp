@@ -145,6 +145,10 @@ Drawn DrawCurrentPage(Program& program) {
   show.EndLine = page.EndLine;
 
   ResetPage(program);
+  // Keys and ticks handled while an effect of this page waits may put up
+  // another page (or a picture); the rest of this one is then not drawn over it.
+  const long thisPage = show.PagesDrawn;
+  auto replaced = [&show, thisPage] { return show.PagesDrawn != thisPage; };
   SlideTextContext reading = MakeSlideTextContext(program, show.text);
   LineRenderContext context(program, reading, show.line, program.showHooks.render);
   context.PreviewMode = show.PreviewMode;
@@ -170,11 +174,13 @@ Drawn DrawCurrentPage(Program& program) {
     if (place.FirstLine && !line.Flip.empty()) {
       ProgramHooks::Call(effects.PlayFlip, line);
       if (show.Stopping) return Drawn::End;
+      if (replaced()) return Drawn::Replaced;
     }
     const bool movie = place.FirstLine && !line.MoviePath.empty();
     if (movie) {
       ProgramHooks::Call(effects.PlayMovieLine, line);
       if (show.Stopping) return Drawn::End;
+      if (replaced()) return Drawn::Replaced;
       // The automatic show goes on once the movie has ended.
       if (show.AutoShowState != 0) QueueShowKey(program, keys::Space);
     }
@@ -203,6 +209,7 @@ Drawn DrawCurrentPage(Program& program) {
     if (place.FirstLine) ProgramHooks::Call(effects.StartCircle, line);
     DrawLine(context, line, place);
     if (show.Stopping) return Drawn::End;
+    if (replaced()) return Drawn::Replaced;
     EndLine(context, place);
   }
   surface.Refresh();
