@@ -147,6 +147,13 @@ struct Program : ProgramData {
   ShowState show;
   ShowHooks showHooks;
 
+  // Outside programs (files/ExternalPrograms.h). The document viewer starts
+  // empty in every run and is settled at the first mouse move over the main
+  // screen; the two hints are shown at most once per run.
+  std::string DocumentViewer;
+  bool FileManagerWarningShown = false;
+  bool CreateHintShown = false;  // Create, Text of the selection and edit-a-file screens
+
   // Flags the exit reads.
   bool ServiceModified = false;
   bool SettingsChanged = false;

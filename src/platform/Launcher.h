@@ -14,6 +14,14 @@ class Launcher {
   // error text when it cannot be started.
   virtual bool Start(const std::string& program, const std::vector<std::string>& arguments,
                      std::string* error = nullptr) = 0;
+  // Whether `program` names a classic helper program (notepad.exe,
+  // wordpad.exe, winfile.exe, ...) for which this platform starts a program of
+  // its own, found installed: such a path counts as a usable program although
+  // no file of that name exists.
+  virtual bool HasStandIn(const std::string& program) const {
+    (void)program;
+    return false;
+  }
 };
 
 }  // namespace lumora

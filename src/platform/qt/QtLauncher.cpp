@@ -75,6 +75,15 @@ const QtLauncher::Helper* QtLauncher::HelperFor(const std::string& program) cons
   return nullptr;
 }
 
+bool QtLauncher::HasStandIn(const std::string& program) const {
+  const Helper* helper = HelperFor(Unquoted(program));
+  if (!helper || !finder_) return false;
+  for (const std::string& candidate : helper->candidates) {
+    if (!finder_(ToQ(candidate)).isEmpty()) return true;
+  }
+  return false;
+}
+
 // A Windows path whose file or whose directory exists becomes its host path;
 // any other text is handed over as it is.
 QString QtLauncher::HostArgument(const std::string& argument) const {

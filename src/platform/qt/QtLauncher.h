@@ -41,6 +41,7 @@ class QtLauncher : public Launcher {
 
   bool Start(const std::string& program, const std::vector<std::string>& arguments,
              std::string* error = nullptr) override;
+  bool HasStandIn(const std::string& program) const override;
 
   // Works out the command without starting it; false with an error text when
   // the program cannot be found.
