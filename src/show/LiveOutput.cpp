@@ -42,8 +42,11 @@ std::string CurrentPrefix(Program& program) {
   return program.show.LivePrefix;
 }
 
-void WriteErrorLog(const Program& program, const std::vector<std::string>& lines) {
-  WriteLineFile(program.platform.drives, DataFile(program, kLiveErrorFile), lines);
+void WriteErrorLog(Program& program, const std::vector<std::string>& lines) {
+  const bool empty = lines.size() == 1 && lines.front().empty();
+  if (empty && program.show.LiveLogEmpty) return;
+  program.show.LiveLogEmpty =
+      WriteLineFile(program.platform.drives, DataFile(program, kLiveErrorFile), lines) && empty;
 }
 
 void WriteDatePage(const Program& program, const std::string& prefix, const std::string& middle) {

@@ -313,11 +313,16 @@ void HandleShowKey(Program& program, int code) {
       ProgramHooks::Call(program.showHooks.effects.ShowPictureItem);
       break;
     case Move::Draw:
-      if (DrawCurrentPage(program) == Drawn::End) {
-        EndShow(program);
-        return;
+      switch (DrawCurrentPage(program)) {
+        case Drawn::End:
+          EndShow(program);
+          return;
+        case Drawn::Replaced:  // the page that replaced it has had its turn
+          break;
+        case Drawn::Shown:
+          AfterPage(program);
+          break;
       }
-      AfterPage(program);
       break;
   }
   Finish(program);

@@ -17,8 +17,9 @@ enum class Move {
 
 // How the drawing of a page ended.
 enum class Drawn {
-  Shown,  // the page, or the web page, is up
-  End,    // the show ends (Escape, a line that cannot be shown, the preview's stops)
+  Shown,     // the page, or the web page, is up
+  Replaced,  // a key handled during the page's effects put up another page
+  End,       // the show ends (Escape, a line that cannot be shown, the preview's stops)
 };
 
 // Moves the show for `code`: which item and page are current afterwards.

@@ -36,7 +36,6 @@ void ResetForLaunch(ShowState& show) {
   show.ShowStarted = false;
   show.FirstDisplay = true;
   show.JumpTarget = 0;
-  show.FromBlank = 0;
   show.CurrentItem = 1;
   show.CurrentPage = 1;
   show.PageDelay = 0;
@@ -68,6 +67,7 @@ bool LaunchCategoryShow(Program& program, int category) {
 
   ShowState& show = program.show;
   ResetForLaunch(show);
+  show.FromBlank = 0;
   show.PreviewMode = false;
   show.PreviewHtml.clear();
   if (!LoadCategoryShow(program, category, /*usePickList=*/true)) {
@@ -91,6 +91,7 @@ void ArmAutoShow(Program& program, int category) {
 }
 
 bool LaunchPreview(Program& program) {
+  // The editor has set PreviewHtml, and FromBlank for an HTML text.
   ShowState& show = program.show;
   ResetForLaunch(show);
   ApplyCategoryFont(program, program.platform.surface);

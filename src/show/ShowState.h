@@ -100,6 +100,9 @@ struct ShowState {
   // (each item is written once; cleared when a show ends).
   std::string LivePrefix;
   std::string LiveItemWritten;
+  // The error log holds its one empty line from the last write already, so
+  // the next page need not write it again (it is written through to disk).
+  bool LiveLogEmpty = false;
 
   // The show has ended onto the blank screen or back into the editor; a
   // second end (from a wait that saw the stop flag) does nothing more.

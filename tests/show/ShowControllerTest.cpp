@@ -232,6 +232,22 @@ TEST_F(ShowControllerTest, EscapeDuringABlinkEndsItAtOnce) {
   EXPECT_EQ(screens.back(), "hide Form5");
 }
 
+TEST_F(ShowControllerTest, APagePutUpDuringASlowLineIsNotDrawnOver) {
+  Items({File("slow.txt", "A1<SLOW><.5>\r\nA2\r\n\r\nB1\r\n")});
+  program.showHooks.render.WriteSlowly = [&](SlideLine& line) {
+    // A slow writer that waits while events run, as the effects do.
+    const long page = program.show.PagesDrawn;
+    t.pump.StartTimer(kStepTimer, 2000, [] {});
+    t.pump.WaitUntil([&] { return t.pump.NowMs() >= 2000 || program.show.PagesDrawn != page; });
+    t.pump.StopTimer(kStepTimer);
+    if (program.show.PagesDrawn == page) t.surface.Print(line.Text, true);
+  };
+  t.pump.At(500, [&] { ShowKeyDown(program, Right, 0); });
+  Launch();
+  EXPECT_EQ(Drawn(), "B1");  // A2 is not drawn over page 2
+  EXPECT_EQ(At(), "1.2");
+}
+
 TEST_F(ShowControllerTest, TheFirstKeyDuringAPreviewEffectIsSwallowed) {
   // In a Category's show keys act at once; the preview after a cleanup
   // swallows the first key during a slow line or a blink.
@@ -282,6 +298,7 @@ TEST_F(ShowControllerTest, PreviewOfAnHtmlTextGoesToTheWebView) {
   t.pump.RunPosted();
   EXPECT_EQ(webPages, (std::vector<std::string>{""}));
   EXPECT_EQ(Drawn(), "");
+  EXPECT_EQ(program.show.FromBlank, 0);  // used up by the page
 }
 
 TEST_F(ShowControllerTest, WebPageAndPictureItemsGoToTheirHooks) {
