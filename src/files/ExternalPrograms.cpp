@@ -298,6 +298,10 @@ void ShowNoDocumentViewerMessage(Program& program) {
 }
 
 void SettleDocumentViewer(Program& program) {
+  // Once a run: an operator who cancelled the chooser is not asked again at
+  // every move of the mouse.
+  if (program.DocumentViewerSettled) return;
+  program.DocumentViewerSettled = true;
   if (!program.DocumentViewer.empty()) return;
   // A viewer chosen in an earlier run is kept; only without one does the
   // default take its place.

@@ -84,9 +84,10 @@ std::string LastClipDirectory(Program& program, ProgramKind clip);
 bool ChooseDocumentViewer(Program& program);
 // The main screen's View LUM Doc Files item: asks first, then chooses.
 bool ViewHelpFiles(Program& program);
-// The first mouse move over the main screen: while no viewer is known, the
-// one kept in "helpfile" is taken, else the default; when neither can be
-// used the operator is told and asked to choose.
+// The first mouse move over the main screen (once a run; later calls do
+// nothing): while no viewer is known, the one kept in "helpfile" is taken,
+// else the default; when neither can be used the operator is told and asked
+// to choose.
 void SettleDocumentViewer(Program& program);
 // The viewer-missing message of the first mouse move and of the editor's
 // Quick Keys item.

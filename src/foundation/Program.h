@@ -148,9 +148,10 @@ struct Program : ProgramData {
   ShowHooks showHooks;
 
   // Outside programs (files/ExternalPrograms.h). The document viewer starts
-  // empty in every run and is settled at the first mouse move over the main
-  // screen; the two hints are shown at most once per run.
+  // empty in every run and is settled once, at the first mouse move over the
+  // main screen; the two hints are shown at most once per run.
   std::string DocumentViewer;
+  bool DocumentViewerSettled = false;
   bool FileManagerWarningShown = false;
   bool CreateHintShown = false;  // Create, Text of the selection and edit-a-file screens
 

@@ -274,6 +274,7 @@ TEST_F(ExternalProgramsTest, FirstMouseMoveWithoutAnyViewerAsksForOne) {
       .ExpectMessage("LUM", MsgAnswer::Ok, "No selection has been made!!");
   SettleDocumentViewer(program);
   EXPECT_EQ(program.DocumentViewer, "");
+  SettleDocumentViewer(program);  // not asked again in this run
 }
 
 TEST_F(ExternalProgramsTest, FileManagerWarnsOncePerRunAndStartsInTheDataRoot) {
