@@ -4,7 +4,9 @@
 // also drawn on a canvas scaled to 1920 x 1080.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <QImage>
 #include <QString>
@@ -120,6 +122,26 @@ TEST_F(EffectsQtScaled, CircleOneCoversTheDiscOnAScaledCanvas) {
   EXPECT_EQ(Pixel(960, 2), kWhite);
   EXPECT_EQ(Pixel(245, 5), kBlack);    // a corner of the canvas
   EXPECT_EQ(Pixel(100, 540), kBlack);  // the bar beside it
+}
+
+TEST_F(EffectsQtScaled, TheRainbowMatchesItsRingsDrawnOneByOne) {
+  fx.effects.Random().seed(11);
+  fx.effects.DrawCircle(3, false);
+  fx.effects.Random().seed(11);
+  const std::vector<std::uint32_t> pens = fx.effects.CirclePens(3, 513);
+  QtSurface ringByRing(1024, 768, QSize(1920, 1080));
+  for (size_t i = 0; i < pens.size(); ++i) {
+    ringByRing.SetForeColor(pens[i]);
+    ringByRing.InvertCircle(7680, 5760, 15.0 * static_cast<double>(i), 15);
+  }
+  int differing = 0;
+  for (int y = 0; y < 1080; ++y) {
+    for (int x = 0; x < 1920; ++x)
+      differing += Pixel(x, y) != (ringByRing.Image().pixel(x, y) & 0xffffffu);
+  }
+  // Only where a pixel's centre lies exactly on a ring's edge.
+  EXPECT_LE(differing, 8);
+  EXPECT_NE(Pixel(960, 540), Pixel(1300, 540));  // rings of their own colours
 }
 
 }  // namespace
