@@ -6,6 +6,7 @@
 
 #include "foundation/Program.h"
 #include "platform/qt/QtWebView.h"
+#include "show/EffectsSet.h"
 #include "show/ShowController.h"
 #include "show/ShowLaunch.h"
 #include "show/ShowScreen.h"
@@ -33,11 +34,29 @@ ShowScreens::ShowScreens(Program& program, QtSurface& surface)
     if (mainScreen_) mainScreen_->hide();
   };
   program_.showHooks.webView = &form2_->WebBrowser1();
+
+  // The effects fill the show's seams and start-up's flip-picture hook; a
+  // web page brings the close strip, whose click (or one on the surface)
+  // closes it again.
+  effects_ = std::make_unique<EffectsSet>(program_);
+  effects_->Install();
+  effects_->media.screen.SetCloseStripVisible = [this](bool visible) {
+    form2_->SetCloseStripVisible(visible);
+  };
+  effects_->media.screen.FocusShowScreen = [this] {
+    form2_->activateWindow();
+    form2_->setFocus();
+  };
+  form2_->CloseWebViewClicked = [this] { effects_->media.CloseWebView(); };
 }
 
 ShowScreens::~ShowScreens() {
   ShowScreenHooks& hooks = program_.showHooks.screens;
   hooks = ShowScreenHooks{};
+  program_.showHooks.effects = ShowEffectHooks{};
+  program_.showHooks.render = LineRenderHooks{};
+  program_.hooks.LoadFlipPictures = nullptr;
+  form2_->CloseWebViewClicked = nullptr;
   if (program_.showHooks.webView == &form2_->WebBrowser1()) program_.showHooks.webView = nullptr;
 }
 

@@ -12,6 +12,7 @@ struct Program;
 class QtSurface;
 class Form2;
 class Form5;
+class EffectsSet;
 
 // The show screen (Form2) and the blank screen (Form5), made once with the
 // program. They serve the show's screen hooks and the web view seam
@@ -45,6 +46,8 @@ class ShowScreens : public ShowLauncher {
   Program& program_;
   std::unique_ptr<Form2> form2_;
   std::unique_ptr<Form5> form5_;
+  // The timed effects, pictures, sounds, movies and web pages of the show.
+  std::unique_ptr<EffectsSet> effects_;
   QWidget* mainScreen_ = nullptr;
 };
 
