@@ -73,7 +73,12 @@ void ShowScreens::StopAutoShowTimer() { program_.platform.pump.StopTimer(kAutoSh
 
 void ShowScreens::ClearPendingShow() { lumora::ClearPendingShow(program_); }
 
-void ShowScreens::EndShowCleanup() { lumora::EndShowCleanup(program_); }
+void ShowScreens::EndShowCleanup() {
+  // While the show screen is up a show runs (or is being launched, its first
+  // key still queued): the pointer crossing the main screen must not stop it.
+  if (form2_->isVisible()) return;
+  lumora::EndShowCleanup(program_);
+}
 
 void ShowScreens::ArmAutoShow(int category) { lumora::ArmAutoShow(program_, category); }
 

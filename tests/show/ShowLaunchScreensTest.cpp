@@ -86,6 +86,23 @@ TEST_F(ShowScreensTest, ALaunchShowsTheShowScreenFullScreenOverTheMainScreen) {
   EXPECT_TRUE(surface.Image().allGray() == false);
 }
 
+TEST_F(ShowScreensTest, TheMainScreensCleanupLeavesALaunchingShowAlone) {
+  Songs(1, 2);
+  program.AutoShowRounds[1] = 2;
+  shows.ArmAutoShow(1);
+  shows.LaunchCategoryShow(1);
+  shows.EndShowCleanup();  // the pointer crosses the main screen before the key is handled
+  pump.RunPosted();
+  EXPECT_EQ(program.show.AutoShowState, 2);
+  EXPECT_FALSE(program.show.Stopping);
+  EXPECT_TRUE(shows.ShowScreen().isVisible());
+  QTest::keyClick(&shows.ShowScreen(), Qt::Key_Escape);
+  QTest::keyClick(&shows.BlankScreen(), Qt::Key_Escape);
+  program.show.Stopping = false;
+  shows.EndShowCleanup();
+  EXPECT_TRUE(program.show.Stopping);
+}
+
 TEST_F(ShowScreensTest, KeysTypedOnTheShowScreenFollowTheKeyTable) {
   Songs(12, 4);
   shows.LaunchCategoryShow(1);
