@@ -1,18 +1,14 @@
-// Wires the Qt forms of the platform into the program and runs it.
+// Lumora: wires the Qt forms of the platform into the program, runs the
+// main screen's start-up and then the event loop until an exit ends it.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
-#include <QVBoxLayout>
-#include <QWidget>
 
-#include "foundation/DataRoot.h"
 #include "foundation/Program.h"
-#include "foundation/SettingsReset.h"
 #include "platform/CommandLine.h"
 #include "platform/Drives.h"
 #include "platform/qt/Fonts.h"
@@ -24,13 +20,30 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSurface.h"
-#include "platform/qt/QtText.h"
+#include "service/MainScreen.h"
+#include "show/LineRender.h"
+#include "show/ShowScreens.h"
+#include "show/SlideText.h"
 
 using namespace lumora;
+
+namespace {
+
+// The real display in device pixels, where the show surface is painted.
+QSize DeviceSize(const Screen& screen) {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (!primary) return QSize(screen.Width(), screen.Height());
+  return primary->size() * primary->devicePixelRatio();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);  // takes the toolkit's own options out of argv
   QApplication::setApplicationName("Lumora");
+  // The main screen ends the program through its exits, never because some
+  // other window was the last one closed.
+  QApplication::setQuitOnLastWindowClosed(false);
 
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine cl = ParseCommandLine(args);
@@ -49,12 +62,10 @@ int main(int argc, char** argv) {
   }
 
   RegisterFontDirectory();
-  QtScreen screen = cl.screenWidth ? QtScreen(ScreenSize{cl.screenWidth, cl.screenHeight}) : QtScreen();
-  QSize device = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
-                                                  : QSize(screen.Width(), screen.Height());
-  device *= QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
+  QtScreen screen =
+      cl.screenWidth ? QtScreen(ScreenSize{cl.screenWidth, cl.screenHeight}) : QtScreen();
   QtDialogs dialogs(drives);
-  QtSurface surface(screen.Width(), screen.Height(), device);
+  QtSurface surface(screen.Width(), screen.Height(), DeviceSize(screen));
   QtEventPump pump;
   QtMedia media(drives, pump);
   QtLauncher launcher(drives);
@@ -62,29 +73,19 @@ int main(int argc, char** argv) {
   QtPrinter printer;
   Platform platform{drives, dialogs, surface, pump, media, launcher, keyState, printer, screen};
   Program program(platform);
-  program.ScreenClass = screen.Width();
 
-  if (!FindDataRoot(program)) return 1;
-  if (CreateCategoryDirectories(program)) {
-    dialogs.Message("Directories and setup files need to created or updated.\r\rThe program will now "
-                    "update and create startup directories.",
-                    "FIRST TIME SETUP", MsgIcon::Exclamation);
-  }
-  ReadStartupSettings(program);
+  // Loading a service checks that the font block of every slide line can be
+  // put on the show surface, with the 3D colours carried as a show does.
+  SlideTextState textState;
+  program.hooks.LineFontUsable = [&](const std::string& line) {
+    return LineFontUsable(program, textState, line);
+  };
 
-  // Until the main screen exists, a small window says where the data lives.
-  QWidget window;
-  window.setWindowTitle(ToQ(program.Title));
-  auto* layout = new QVBoxLayout(&window);
-  auto host = drives.Resolve(program.DataRoot);
-  auto* label = new QLabel(QString("<h2>%1</h2><p>Data root: <b>%2</b></p><p>%3</p>")
-                               .arg(ToQ(program.Title).toHtmlEscaped(),
-                                    ToQ(program.DataRoot).toHtmlEscaped(),
-                                    host ? QString::fromStdString(host->string()).toHtmlEscaped()
-                                         : QString()));
-  label->setObjectName("DataRootLabel");
-  layout->addWidget(label);
-  window.resize(480, 200);
-  window.show();
+  // The show screen and the blank screen; the main screen launches shows
+  // through them and is hidden and shown again by them.
+  ShowScreens shows(program, surface);
+  Form1 mainScreen(program, &shows);
+  shows.SetMainScreen(&mainScreen);
+  if (!mainScreen.Load()) return 1;
   return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include "platform/LineFile.h"
 #include "service/ServiceFile.h"
 #include "service/ServiceLoad.h"
+#include "support/FixedTime.h"
 #include "support/TestPlatform.h"
 
 namespace lumora::test {
@@ -28,16 +29,7 @@ class ServiceFixture : public ::testing::Test {
     h.ResetAutoShowButtons = [this] { calls.push_back("reset auto show"); };
     h.HideHintPanel = [this] { calls.push_back("hide hint"); };
     h.RefreshClockPanel = [this] { calls.push_back("clock panel"); };
-    h.LocalTime = [] {
-      std::tm t{};
-      t.tm_year = 99;
-      t.tm_mon = 8;
-      t.tm_mday = 19;
-      t.tm_wday = 0;
-      t.tm_hour = 19;
-      t.tm_min = 45;
-      return t;
-    };
+    h.LocalTime = [] { return LocalTimeOf(1999, 9, 19, 19, 45); };
   }
 
   bool Called(const std::string& call) const {

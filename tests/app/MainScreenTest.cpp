@@ -1,0 +1,510 @@
+// The main screen and the program's start-up and exits, on real widgets
+// offscreen, with the boxes answered from a script and the show screens
+// recorded.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "StartupFixture.h"
+#include "foundation/Startup.h"
+#include "foundation/TitleScreen.h"
+#include "platform/qt/ClassicControls.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/SSCommand.h"
+#include "platform/qt/SSPanel.h"
+#include "service/ClassicPalette.h"
+#include "service/MainScreen.h"
+#include "service/NotesWindow.h"
+#include "show/ShowLauncher.h"
+
+using namespace lumora;
+
+namespace {
+
+class RecordingShows : public ShowLauncher {
+ public:
+  std::vector<std::string> calls;
+  void SetShowScreensBlack() override {}
+  void PlaceShowScreenViews() override {}
+  void StopAutoShowTimer() override {}
+  void ClearPendingShow() override {}
+  void EndShowCleanup() override {}
+  void ArmAutoShow(int category) override { calls.push_back("arm " + std::to_string(category)); }
+  void LaunchCategoryShow(int category) override {
+    calls.push_back("launch " + std::to_string(category));
+  }
+  void LaunchPreview() override { calls.push_back("preview"); }
+};
+
+class MainScreenTest : public lumora::test::StartupFixture {
+ protected:
+  MainScreenTest() {
+    form.FontInstalled = [](const std::string&) { return true; };
+    form.EndProgram = [this] { ++ended; };
+  }
+
+  // Start-up with today's service holding `counts[i]` items in Category i+1.
+  void Start(const std::vector<int>& counts = {}, const std::string& notes = "") {
+    if (!counts.empty()) WriteTodaysService(counts, notes);
+    ASSERT_TRUE(form.Load());
+  }
+  std::string Caption(const char* name) {
+    auto* button = form.findChild<SSCommand*>(name);
+    EXPECT_NE(button, nullptr) << name;
+    return button ? button->caption() : std::string();
+  }
+  QAction* Action(const char* name) {
+    auto* action = form.findChild<QAction*>(name);
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+  }
+  void CtrlKey(QWidget* button, Qt::Key key) { QTest::keyClick(button, key, Qt::ControlModifier); }
+  void ClickEntry(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  }
+
+  lumora::test::ScriptedDialogs& dialogs = tp.dialogs;
+  RecordingShows shows;
+  Form1 form{program, &shows};
+  int ended = 0;
+};
+
+TEST_F(MainScreenTest, ControlsAndMenusKeepTheirNames) {
+  for (const char* name : {"Command3D1", "Command3D23", "Command3D5", "Command3D22", "Command3D30",
+                           "Command3D29", "Command3D41", "Command3D16", "Command3D55"})
+    EXPECT_NE(form.findChild<SSCommand*>(name), nullptr) << name;
+  for (const char* name : {"list1", "List2", "List9", "List14", "List12"})
+    EXPECT_NE(form.findChild<QListWidget*>(name), nullptr) << name;
+  for (const char* name : {"Panel3D16", "Panel3D11", "Panel3D15", "Panel3D27", "SSPanel1",
+                           "Panel3D1", "Panel3D21", "Panel3D24"})
+    EXPECT_NE(form.findChild<SSPanel*>(name), nullptr) << name;
+  EXPECT_EQ(form.columns[3].list, form.List9);
+  EXPECT_EQ(form.columns[13].autoShow, form.Command3D29);
+  EXPECT_EQ(Action("ExitProgram")->text(), "E&xit");
+  EXPECT_EQ(Action("FileExit")->text(), "E&xit");
+  EXPECT_EQ(Action("NamesDefault")->text(), "&Rename Buttons Directories  to Defaults");
+  EXPECT_EQ(Action("Fonts")->text(), "F&onts");
+  EXPECT_EQ(Action("Praise")->text(), "Praise");
+  EXPECT_EQ(Action("Illustration")->text(), "Illustration");
+  EXPECT_EQ(form.toolbar[0].hint->caption(), "NEW SERVICE");
+  EXPECT_EQ(form.toolbar[14].hint->caption(), "RESET ALL SETTINGS TO SYSTEM DEFAULTS");
+}
+
+TEST_F(MainScreenTest, StartShowsTodaysServiceBehindTheTitleScreen) {
+  Start({2, 0, 1});
+  EXPECT_TRUE(form.isVisible());
+  ASSERT_TRUE(form.TitleScreen->isVisible());
+  EXPECT_TRUE(form.TitleScreen->Command3D1->isVisible());
+  EXPECT_EQ(form.TitleScreen->Panel3D2->caption(),
+            "Program Rev  6.53 Updated 09/19/1999   (32 BIT VERSION)");
+  EXPECT_TRUE(form.TitleScreenPending);
+
+  ASSERT_EQ(form.list1->count(), 2);
+  EXPECT_EQ(form.list1->item(1)->text(), "c1s2.txt");
+  EXPECT_EQ(form.List9->count(), 1);
+  EXPECT_FALSE(form.Command3D5->isHidden());
+  EXPECT_FALSE(form.Command3D30->isHidden());
+  EXPECT_TRUE(form.Command3D6->isHidden());  // PRAISE holds nothing
+  EXPECT_EQ(form.Command3D2->text(), "PRAISE");
+  EXPECT_EQ(form.Panel3D16->caption(), "09191999pm.srv");
+  EXPECT_EQ(form.Panel3D15->caption(), "Auto Show - every 15 seconds");
+  EXPECT_EQ(form.windowTitle(), "LUMORA");
+  EXPECT_TRUE(form.Panel3D24->isHidden());
+  EXPECT_FALSE(Action("ExitSetup")->isVisible());
+  EXPECT_FALSE(Action("ShowFiles")->isVisible());
+  EXPECT_TRUE(Action("ShowMenu")->isVisible());
+
+  tp.pump.RunFor(50);
+  EXPECT_EQ(form.Panel3D11->caption(), "Sunday, September 19, 1999   7:45 PM");
+  EXPECT_EQ(tp.pump.Interval(kClockTimer), kClockMs);
+
+  // Three seconds later the title screen goes by itself; no show starts.
+  tp.pump.RunFor(3000);
+  EXPECT_FALSE(form.TitleScreen->isVisible());
+  EXPECT_FALSE(form.TitleScreenPending);
+  EXPECT_TRUE(form.SSPanel1->isHidden());
+  EXPECT_TRUE(shows.calls.empty());
+}
+
+TEST_F(MainScreenTest, NotesAreRemindedAndShownWhenTheTitleIsDismissed) {
+  Start({1}, "Bring candles");
+  tp.pump.RunFor(50);
+  EXPECT_EQ(form.Panel3D11->caption(), "YOU HAVE A MESSAGE WAITING!!");
+  EXPECT_FALSE(form.NotesWindow->isVisible());
+  QTest::mouseClick(form.TitleScreen->Command3D1, Qt::LeftButton);
+  EXPECT_FALSE(form.TitleScreen->isVisible());
+  EXPECT_TRUE(form.NotesWindow->isVisible());
+  EXPECT_TRUE(form.SSPanel1->isHidden());
+}
+
+TEST_F(MainScreenTest, AnUnsupportedWidthShowsNothing) {
+  tp.screen.width = 1280;
+  tp.screen.height = 1024;
+  dialogs.ExpectMessage("DISPLAY ERROR");
+  EXPECT_FALSE(form.Load());
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form.TitleScreen->isVisible());
+}
+
+// ---- The "autoshow" file ----
+
+TEST_F(MainScreenTest, TheAutoShowFileStartsTheOpeningAutoShowAfterThreeSeconds) {
+  Put("c:\\church\\autoshow", "AUTOSHOW7\r\n");
+  Start({3});
+  tp.pump.RunFor(2999);
+  EXPECT_TRUE(shows.calls.empty());
+  tp.pump.RunFor(1);
+  EXPECT_EQ(shows.calls, (std::vector<std::string>{"arm 1", "launch 1"}));
+  EXPECT_FALSE(form.TitleScreen->isVisible());
+}
+
+TEST_F(MainScreenTest, TheAutoShowFileStartsNothingForAnEmptyCategory) {
+  Put("c:\\church\\autoshow", "AUTOSHOW7\r\n");
+  Start({0, 2});
+  tp.pump.RunFor(3000);
+  EXPECT_TRUE(shows.calls.empty());
+  EXPECT_FALSE(form.TitleScreen->isVisible());
+}
+
+TEST_F(MainScreenTest, TheAutoShowFileStartsNothingForAnUnknownCode) {
+  Put("c:\\church\\autoshow", "AUTOSHOW14\r\n");
+  Start({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  tp.pump.RunFor(3000);
+  EXPECT_TRUE(shows.calls.empty());
+}
+
+TEST_F(MainScreenTest, TheAutoShowFileStartsNothingWhenItsLineIsShort) {
+  Put("c:\\church\\autoshow", "7\r\n");
+  Start({1});
+  tp.pump.RunFor(3000);
+  EXPECT_TRUE(shows.calls.empty());
+}
+
+TEST_F(MainScreenTest, TheAutoShowFileAsksForTheCategoryOfItsCode) {
+  Put("c:\\church\\autoshow", "AUTOSHOW1\r\n");
+  Start({0, 0, 0, 0, 0, 0, 0, 2});
+  tp.pump.RunFor(3000);
+  EXPECT_EQ(shows.calls, (std::vector<std::string>{"arm 8", "launch 8"}));
+}
+
+TEST_F(MainScreenTest, TheTitleButtonBeforeThreeSecondsSuppressesTheAutoShow) {
+  Put("c:\\church\\autoshow", "AUTOSHOW7\r\n");
+  Start({3});
+  tp.pump.RunFor(1000);
+  QTest::mouseClick(form.TitleScreen->Command3D1, Qt::LeftButton);
+  EXPECT_FALSE(form.TitleScreen->isVisible());
+  EXPECT_FALSE(tp.pump.TimerRunning(kTitleTimer));
+  tp.pump.RunFor(5000);
+  EXPECT_TRUE(shows.calls.empty());
+}
+
+TEST_F(MainScreenTest, AboutShowsTheTitleScreenWhoseButtonOnlyHidesIt) {
+  Start({1});
+  QTest::mouseClick(form.TitleScreen->Command3D1, Qt::LeftButton);
+  Action("AboutLumora")->trigger();
+  ASSERT_TRUE(form.TitleScreen->isVisible());
+  EXPECT_TRUE(form.TitleScreen->Command3D1->isVisible());
+  QTest::mouseClick(form.TitleScreen->Command3D1, Qt::LeftButton);
+  EXPECT_FALSE(form.TitleScreen->isVisible());
+  EXPECT_TRUE(form.isVisible());
+}
+
+// ---- Columns, picks and show buttons ----
+
+TEST_F(MainScreenTest, AHiddenCategoryWithItemsShowsNoneOfItsControls) {
+  Start({0, 0, 0, 0, 2});
+  program.category(5).visible = 0;
+  form.RefreshMainScreen();
+  EXPECT_TRUE(form.Command3D9->isHidden());
+  EXPECT_TRUE(form.List4->isHidden());
+  EXPECT_TRUE(form.Command3D8->isHidden());
+  EXPECT_TRUE(form.Command3D34->isHidden());
+  EXPECT_FALSE(form.Command3D1->isHidden());
+
+  Action("Displaybuttons")->trigger();
+  EXPECT_FALSE(form.Command3D9->isHidden());
+  EXPECT_FALSE(form.Command3D8->isHidden());
+}
+
+TEST_F(MainScreenTest, PickingCountsEveryClickUpToTheItemsAndADoubleClickStartsAgain) {
+  Start({0, 0, 0, 5});
+  QListWidget* list = form.List3;
+  ASSERT_EQ(list->count(), 5);
+  for (int row : {4, 1, 2}) ClickEntry(list, row);
+  EXPECT_EQ(Caption("Command3D7"), "SHOW  3");
+  EXPECT_EQ(form.Command3D7->foreColor(), ClassicColor(PaletteColor(12)));
+  const auto& picks = program.PickLists[4];
+  ASSERT_EQ(picks.size(), 3u);
+  EXPECT_EQ(picks[0].foreground, "c:\\church\\songs\\c4s5.txt");
+  EXPECT_EQ(picks[1].foreground, "c:\\church\\songs\\c4s2.txt");
+
+  for (int row : {0, 0, 3, 4}) ClickEntry(list, row);
+  EXPECT_EQ(Caption("Command3D7"), "SHOW  5");
+  EXPECT_EQ(picks.size(), 5u);
+
+  QSignalSpy doubled(list, &QListWidget::itemDoubleClicked);
+  // A double click as the window system delivers it: a click, then a second
+  // press that is the double click.
+  const QPointF at = list->visualItemRect(list->item(0)).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &event);
+  }
+  EXPECT_EQ(doubled.count(), 1);
+  EXPECT_EQ(Caption("Command3D7"), "SHOW ALL");
+  EXPECT_EQ(form.Command3D7->foreColor(), ClassicColor(PaletteColor(9)));
+  EXPECT_TRUE(picks.empty());
+  EXPECT_TRUE(list->selectedItems().empty());
+}
+
+TEST_F(MainScreenTest, ShowButtonsGoToTheShowScreens) {
+  Start({2});
+  QTest::mouseClick(form.Command3D5, Qt::LeftButton);
+  QTest::mouseClick(form.Command3D30, Qt::LeftButton);
+  EXPECT_EQ(shows.calls, (std::vector<std::string>{"launch 1", "arm 1", "launch 1"}));
+}
+
+TEST_F(MainScreenTest, WithoutShowScreensAShowIsNotAvailable) {
+  Form1 alone(program);
+  alone.FontInstalled = [](const std::string&) { return true; };
+  WriteTodaysService({2});
+  ASSERT_TRUE(alone.Load());
+  dialogs.ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok, "The show screen is not available yet");
+  QTest::mouseClick(alone.Command3D5, Qt::LeftButton);
+  dialogs.ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok, "The show screen");
+  QTest::mouseClick(alone.Command3D30, Qt::LeftButton);
+}
+
+TEST_F(MainScreenTest, CtrlRTenTimesComesBackToAnEndlessAutoShow) {
+  Start({1});
+  std::vector<std::string> captions;
+  for (int i = 0; i < 10; ++i) {
+    CtrlKey(form.Command3D30, Qt::Key_R);
+    captions.push_back(Caption("Command3D30"));
+  }
+  EXPECT_EQ(captions[0], " Auto Show  1");
+  EXPECT_EQ(captions[8], " Auto Show  9");
+  EXPECT_EQ(form.Command3D30->foreColor(), ClassicColor(PaletteColor(9)));
+  EXPECT_EQ(captions[9], "AUTO SHOW");
+  EXPECT_EQ(program.AutoShowRounds[1], 0);
+  CtrlKey(form.Command3D30, Qt::Key_R);
+  EXPECT_EQ(program.AutoShowRounds[1], 1);
+}
+
+// ---- Key commands on a category button ----
+
+TEST_F(MainScreenTest, CtrlTChangesLinesPerPageOnlyForANumberOfOneOrMore) {
+  Start();
+  dialogs.ExpectInput("LINES PER PAGE SET TO  6", "0",
+                      "For ALTAR, how many lines do you want displayed per page?");
+  CtrlKey(form.Command3D17, Qt::Key_T);
+  dialogs.ExpectInput("LINES PER PAGE SET TO  6", "");
+  CtrlKey(form.Command3D17, Qt::Key_T);
+  EXPECT_EQ(program.category(3).linesPerPage, 6);
+  EXPECT_FALSE(program.SettingsChanged);
+  EXPECT_EQ(dialogs.shown().back().preset, "6");
+
+  dialogs.ExpectInput("LINES PER PAGE SET TO  6", "12")
+      .ExpectMessage("TOTAL LINES 12", MsgAnswer::Ok,
+                     "Your maximum lines per page for ALTAR has been changed to 12 lines");
+  CtrlKey(form.Command3D17, Qt::Key_T);
+  EXPECT_EQ(program.category(3).linesPerPage, 12);
+  EXPECT_EQ(program.CurrentCategory, 3);
+
+  // The exit then offers to keep the change.
+  dialogs.ExpectMessage("DISPLAY SETTINGS", MsgAnswer::Yes);
+  Action("ExitProgram")->trigger();
+  EXPECT_EQ(ended, 1);
+  EXPECT_NE(Read("c:\\church\\General.ch").find("\r\n 12 \r\n"), std::string::npos);
+}
+
+TEST_F(MainScreenTest, CtrlCRefusesAnythingButCOrL) {
+  Start();
+  dialogs.ExpectInput("JUSTIFICATION", "x", "Your justification for CLOSING is CENTER\r\r")
+      .ExpectMessage("ABORTED", MsgAnswer::Ok, "You must enter a C or L");
+  CtrlKey(form.Command3D3, Qt::Key_C);
+  EXPECT_EQ(program.category(4).justification, "CENTER");
+  EXPECT_EQ(dialogs.shown()[1].icon, MsgIcon::Critical);
+  EXPECT_FALSE(program.SettingsChanged);
+
+  dialogs.ExpectInput("JUSTIFICATION", "l")
+      .ExpectMessage("", MsgAnswer::Ok, "YOUR JUSTIFICATION CLOSING has been changed to LEFT");
+  CtrlKey(form.Command3D3, Qt::Key_C);
+  EXPECT_EQ(program.category(4).justification, "LEFT");
+  EXPECT_TRUE(program.SettingsChanged);
+
+  dialogs.ExpectInput("LINE SPACE", "D", "Your line setting for OPENING is SINGLE")
+      .ExpectMessage("", MsgAnswer::Ok, "You line spacing for OPENING has been changed to DOUBLE");
+  CtrlKey(form.Command3D1, Qt::Key_L);
+  EXPECT_EQ(program.category(1).lineSpacing, "DOUBLE");
+}
+
+TEST_F(MainScreenTest, TheFontSummaryShowsUnderlineAndTheDialogsChangeStays) {
+  Start();
+  program.category(2).underline = true;
+  CommonDialog chosen;
+  chosen.FontName = "Times New Roman";
+  chosen.FontSize = 20.4;
+  chosen.FontBold = false;
+  chosen.FontUnderline = false;
+  dialogs.ExpectMessage("SETTINGS", MsgAnswer::Ok, "Current settings PRAISE has. To change fonts")
+      .ExpectFont(chosen)
+      .ExpectMessage("SETTINGS", MsgAnswer::Ok, "Your settings for PRAISE have been changed to:");
+  CtrlKey(form.Command3D2, Qt::Key_F);
+  const auto& shown = dialogs.shown();
+  EXPECT_NE(shown[0].text.find("Font name --> ARIAL\rFont size ---->  34\r"), std::string::npos);
+  EXPECT_NE(shown[0].text.find("Underline --> on"), std::string::npos);
+  EXPECT_TRUE(shown[1].dialog.FontUnderline);
+  EXPECT_NE(shown[2].text.find("Underline --> off"), std::string::npos);
+  const Category& c = program.category(2);
+  EXPECT_FALSE(c.underline);
+  EXPECT_EQ(c.fontName, "Times New Roman");
+  EXPECT_EQ(c.fontSize, 20);
+  EXPECT_FALSE(c.bold);
+  EXPECT_TRUE(program.SettingsChanged);
+
+  dialogs.ExpectMessage("SETTINGS", MsgAnswer::Ok, "Current settings for OPENING.")
+      .ExpectFont(chosen, false)
+      .ExpectMessage("ABORTED", MsgAnswer::Ok, "No changes have been made");
+  CtrlKey(form.Command3D1, Qt::Key_F);
+  EXPECT_EQ(program.category(1).fontName, "ARIAL");
+}
+
+TEST_F(MainScreenTest, CtrlSShowsTheSettingsSummaryAndRestoresTheCaption) {
+  Start();
+  dialogs.ExpectMessage("SETTINGS", MsgAnswer::Ok,
+                        "All settings for PRAYER are displayed on the very top window");
+  CtrlKey(form.Command3D11, Qt::Key_S);
+  EXPECT_EQ(form.CategorySettingsText,
+            " ARIAL   30-points   Align-center  Spacing-single  Max Lines- 45  Bold-on  "
+            "Italic-off  Underline-off  ");
+  EXPECT_EQ(form.windowTitle(), "LUMORA");
+  EXPECT_EQ(program.CurrentCategory, 8);
+}
+
+// ---- Toolbar and menus ----
+
+TEST_F(MainScreenTest, AToolbarHintShowsWhileTheMouseIsOverItsButton) {
+  Start();
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(form.Command3D42, &enter);
+  EXPECT_FALSE(form.Panel3D2->isHidden());
+  EXPECT_TRUE(form.Panel3D1->isHidden());
+  QApplication::sendEvent(form.Command3D50, &enter);
+  EXPECT_TRUE(form.Panel3D2->isHidden());
+  EXPECT_FALSE(form.Panel3D10->isHidden());
+
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 400), QPointF(5, 400), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(form.centralWidget(), &move);
+  EXPECT_TRUE(form.Panel3D10->isHidden());
+  EXPECT_TRUE(form.Panel3D27->isHidden());
+}
+
+TEST_F(MainScreenTest, ScreensOfLaterReleasesSayTheyAreNotAvailable) {
+  Start();
+  struct Case {
+    const char* action;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"PrintService", "The service printout"},
+      {"DeleteService", "The service archive screen"},
+      {"CreateWebSite", "The web page builder"},
+      {"Import", "The import screen"},
+      {"EditDeletefile", "The file manager"},
+      {"Tutorial", "The document viewer"},
+      {"Setup", "The setup screen"},
+      {"ChangeBackgroundColors", "Changing the service background color"},
+      {"ChurchName", "Setting the church name"},
+      {"CreateTextFiles", "The slide editor"},
+      {"Praise", "The edit-a-file screen"},
+  };
+  for (const Case& c : cases) {
+    dialogs.ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok,
+                          std::string(c.what) + " is not available yet");
+    Action(c.action)->trigger();
+  }
+  EXPECT_EQ(program.CurrentCategory, 2);  // the Edit Or Print item made PRAISE current
+
+  dialogs.ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok, "The file selection screen");
+  QTest::mouseClick(form.Command3D19, Qt::LeftButton);
+  EXPECT_EQ(program.CurrentCategory, 10);
+  EXPECT_EQ(form.LastOpenedTitle, "ANNOUNCEMENTS");
+  EXPECT_FALSE(dialogs.busy());
+}
+
+TEST_F(MainScreenTest, ALinkedScreenOpensInsteadOfTheMessage) {
+  Start();
+  int opened = 0;
+  form.links.OpenSelectionScreen = [&](int index) { opened = index; };
+  QTest::mouseClick(form.Command3D36, Qt::LeftButton);
+  EXPECT_EQ(opened, 6);
+}
+
+TEST_F(MainScreenTest, HelpMessagesNameTheButtonRange) {
+  Start();
+  dialogs.ExpectMessage("FONT", MsgAnswer::Ok,
+                        "To change font name or font size, highlight  (OPENING to ILLUSTRATION)  "
+                        "and press Ctrl F");
+  QTest::mouseClick(form.Command3D55, Qt::LeftButton);
+  dialogs.ExpectMessage("SPACING", MsgAnswer::Ok,
+                        "point the mouse to any button from  (OPENING to ILLUSTRATION) \r\rPress "
+                        "and hold");
+  Action("Linesperpage")->trigger();
+}
+
+// ---- The exits ----
+
+TEST_F(MainScreenTest, ExitWithNothingChangedAsksNothingAndWritesNoSettings) {
+  Start({1});
+  tp.drive.drives().RemoveFile("c:\\church\\General.ch");
+  Action("ExitProgram")->trigger();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(Exists("c:\\church\\General.ch"));
+  EXPECT_EQ(Read("c:\\church\\session.dat"), "0000\r\n");
+  EXPECT_FALSE(tp.keyState.numLock);
+  // Closing the screen afterwards does not run the exit again.
+  form.close();
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MainScreenTest, ClosingTheMainScreenIsTheFullExit) {
+  Start({1});
+  program.SettingsChanged = true;
+  dialogs.ExpectMessage("DISPLAY SETTINGS", MsgAnswer::No).ExpectMessage("SETTINGS");
+  form.close();
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MainScreenTest, FileExitWritesTheSettingsWithoutAsking) {
+  Start({1});
+  tp.drive.drives().RemoveFile("c:\\church\\General.ch");
+  tp.drive.drives().RemoveFile("c:\\church\\fonts.ch");
+  Action("FileExit")->trigger();
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(Exists("c:\\church\\General.ch"));
+  EXPECT_TRUE(Exists("c:\\church\\fonts.ch"));
+  EXPECT_FALSE(Exists("c:\\church\\session.dat"));
+}
+
+TEST_F(MainScreenTest, FileExitWithAChangedServiceCanStay) {
+  Start({1});
+  program.ServiceModified = true;
+  dialogs.ExpectMessage("EXIT", MsgAnswer::No, "Are you sure you want to abort?");
+  Action("FileExit")->trigger();
+  EXPECT_EQ(ended, 0);
+}
+
+}  // namespace
