@@ -27,6 +27,10 @@ struct SlideTextState {
   // stays away until a caller clears the flag (the selection screen does,
   // other screens set it beforehand to keep the message away).
   bool PictureMessageShown = false;
+  // Set when a line failed in the editor's preview and cleared by the next
+  // Save As there; while it is set the selection screen takes no dropped
+  // file (the drop only clears it), and a click on its file list clears it.
+  bool LastLineFailed = false;
 };
 
 // The show's carrying rule for <KEEP>: a keep mode and the codes of the last

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <QPoint>
+
+#include "foundation/Program.h"
+#include "service/FileSelection.h"
+#include "service/FileSelectionList.h"
+
+class QLabel;
+class QListWidget;
+class QMainWindow;
+class QMimeData;
+class QEvent;
+class QObject;
+class QWidget;
+
+// What the file selection and order list screens share between their widgets
+// and the list routines: a visible list box with the hidden list box of
+// paths behind it read into a FileSelectionList and written back, a file list
+// box read into a FileBoxSelection, and the picture previews.
+namespace lumora {
+
+class FileListBox;
+class SSCommand;
+class SSPanel;
+
+// The entries, selection and current entry of a pair of list boxes.
+FileSelectionList ReadListPair(const QListWidget& visible, const QListWidget& hidden);
+// Shows a list in a pair of list boxes, with its selection and current entry.
+void ShowListPair(const FileSelectionList& list, QListWidget& visible, QListWidget& hidden);
+
+// The directory, selected names and current file of a file list box.
+FileBoxSelection ReadFileBox(const FileListBox& box);
+
+// The controls of both screens, named: a list box with extended
+// (Shift/Ctrl) selection, a grey 3D panel and a grey 3D button in blue
+// letters (the button's keys go through `keys` first), a centred preview
+// label in blue on white, and a stretched picture preview.
+QListWidget* NewSelectionListBox(QWidget* parent, const char* name);
+SSPanel* NewSelectionPanel(QWidget* parent, const char* name, const std::string& caption = {});
+SSCommand* NewSelectionButton(QWidget* parent, const char* name, const std::string& caption,
+                              QObject* keys);
+QLabel* NewPreviewLabel(QWidget* parent, const char* name);
+QLabel* NewPicturePreview(QWidget* parent, const char* name);
+
+// The face of a screen: the central widget on which its controls stand, in
+// the program colour, its mouse moves reported to `events`. The window is
+// maximised, without caption buttons.
+QWidget* NewScreenFace(QMainWindow& screen, const char* name, QObject* events);
+void SetFaceColor(QWidget& face, std::uint32_t color);
+
+// Loads a picture into a stretched preview. False, with the platform's
+// error text (or "Invalid picture format") in `error`, when it cannot be
+// read; false without an error when it is wider than the screen, which the
+// size message has told the operator. The preview is empty afterwards
+// unless the picture was shown.
+bool LoadPicturePreview(Program& program, QLabel& image, const std::string& path,
+                        std::string& error);
+void ClearPicturePreview(QLabel& image);
+
+// The drags between the screens' list boxes carry which box they came from.
+inline constexpr const char* kSelectionDragFormat = "application/x-lumora-selection-drag";
+QMimeData* NewSelectionDragData(const std::string& source);
+// The source a drop names; "" when the data is none of these drags.
+std::string SelectionDragSource(const QMimeData* data);
+
+// Tells a click on a list box from the start of a drag: a left-button press
+// is remembered; a move with the button held far enough from it is a drag.
+struct DragPress {
+  QWidget* list = nullptr;
+  QPoint at;
+};
+enum class DragStep { None, Pressed, Starts };
+DragStep FollowDragMouse(QWidget* list, QEvent* event, DragPress& press);
+
+// Starts dragging from a list box (the call returns when the drop is over):
+// the data names `source`, the drag image shows a file icon and `text`.
+void StartSelectionDrag(QWidget& from, const std::string& source, const std::string& text);
+
+// Both screens place their controls as fractions of their face, so they fill
+// any display.
+struct FractionRect {
+  double left, top, width, height;
+};
+void PlaceByFractions(QWidget& widget, const FractionRect& rect, const QWidget& face);
+
+}  // namespace lumora
