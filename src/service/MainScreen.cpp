@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QScreen>
 
+#include "files/ExternalPrograms.h"
 #include "foundation/Program.h"
 #include "foundation/TitleScreen.h"
 #include "platform/Codepage.h"
@@ -261,6 +262,8 @@ void Form1::MainScreenMouseMove() {
   if (program_.notes.Visible) NotesWindow->Place();
   SaveNotesOnMainScreenMove(program_);
   if (shows_) shows_->EndShowCleanup();
+  // The first movement settles which program shows the help documents.
+  SettleDocumentViewer(program_);
 }
 
 void Form1::ShowMaximized() {

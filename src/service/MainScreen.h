@@ -33,13 +33,10 @@ struct MainScreenLinks {
   std::function<void(int)> OpenSelectionScreen;  // a category button: that Category's files
   std::function<void(int)> OpenEditAFile;        // File, Edit Or Print
   std::function<void()> OpenImport;
-  std::function<void()> OpenArchive;     // File, Service, Archive Move Delete
-  std::function<void()> PrintService;    // the service printout
-  std::function<void()> CreateSong;      // the editor with both windows empty
-  std::function<void()> CreateWebPage;   // the web page builder
-  std::function<void()> CreateGraphics;  // the foreground graphics editor, no file
-  std::function<void()> RunFileManager;
-  std::function<void(const std::string&)> OpenDocument;  // a help document of DataRoot
+  std::function<void()> OpenArchive;    // File, Service, Archive Move Delete
+  std::function<void()> PrintService;   // the service printout
+  std::function<void()> CreateSong;     // the editor with both windows empty
+  std::function<void()> CreateWebPage;  // the web page builder
   std::function<void()> EnterSetup;
   std::function<void()> ExitSetup;
   std::function<void(bool fromMenu)> ChangeProgramColor;

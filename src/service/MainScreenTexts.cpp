@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "files/ExternalPrograms.h"
 #include "platform/Codepage.h"
 #include "platform/Numbers.h"
 
@@ -16,14 +17,6 @@ std::string Plain(double value) {
 }
 
 const char* OnOff(bool on, const char* yes, const char* no) { return on ? yes : no; }
-
-// A graphics editor's status: the path itself when it has no directory
-// (that is "NONE"), else its program file name in the given frame.
-std::string EditorStatus(const std::string& path, const char* frame) {
-  const size_t slash = path.rfind('\\');
-  if (slash == std::string::npos) return path;
-  return std::string(frame) + path.substr(slash + 1) + ")";
-}
 
 }  // namespace
 
@@ -70,10 +63,8 @@ std::string ShowHelpStatusText(int showHelp) {
 }
 
 std::string GraphicsEditorStatusText(const ProgramData& data) {
-  const std::string fore =
-      EditorStatus(data.ForegroundEditor, "    (Foreground Graphics editor = ");
-  const std::string back =
-      EditorStatus(data.BackgroundEditor, "    (Background Graphics editor = ");
+  const std::string fore = EditorStatus(data, GraphicsEditor::Foreground);
+  const std::string back = EditorStatus(data, GraphicsEditor::Background);
   if (fore == "NONE" && back == "NONE") return "No graphics editor selected";
   return (fore == "NONE" ? "(Foreground Graphics Editor = NONE)" : fore) + "    " +
          (back == "NONE" ? "(Background Graphics Editor = NONE)" : back);

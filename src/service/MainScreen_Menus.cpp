@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QVariant>
 
+#include "files/ExternalPrograms.h"
 #include "foundation/CategoryTable.h"
 #include "foundation/Program.h"
 #include "foundation/SettingsReset.h"
@@ -90,9 +91,7 @@ void Form1::BuildMenus() {
   item(file, "Import", "&Import", [this] {
     if (Available(links.OpenImport, "The import screen")) links.OpenImport();
   });
-  item(file, "EditDeletefile", "&File Manager", [this] {
-    if (Available(links.RunFileManager, "The file manager")) links.RunFileManager();
-  });
+  item(file, "EditDeletefile", "&File Manager", [&p] { RunFileManager(p); });
   QMenu* notes = NamedMenu(file->addMenu("&Notes"), "NotesMenu");
   item(notes, "EditNotes", "&Create Or Edit", [&p] { EditNotes(p); });
   item(notes, "ViewNotes", "&View", [&p] { ViewNotes(p); });
@@ -125,10 +124,11 @@ void Form1::BuildMenus() {
 
   // The setup screen's menus: hidden on the main screen.
   QMenu* programs = NamedMenu(bar->addMenu("&Programs"), "GraFeditor");
-  const auto chooseProgram = [this] { NotAvailable("Choosing outside programs"); };
-  item(programs, "ChooseForeEdit", "&Foreground Graphics Editor", chooseProgram);
-  item(programs, "ChooseBackEdit", "&Background Graphics Editor", chooseProgram);
-  item(programs, "ViewHelpFiles", "&View LUM Doc Files", chooseProgram);
+  item(programs, "ChooseForeEdit", "&Foreground Graphics Editor",
+       [&p] { ChooseForegroundEditor(p); });
+  item(programs, "ChooseBackEdit", "&Background Graphics Editor",
+       [&p] { ChooseBackgroundEditor(p); });
+  item(programs, "ViewHelpFiles", "&View LUM Doc Files", [&p] { ViewHelpFiles(p); });
 
   QMenu* lines = NamedMenu(bar->addMenu("&Lines"), "LinesMenu");
   item(lines, "Linesperpage", "&Lines Per Page", [&p] { LinesPerPageHelp(p); });
@@ -143,8 +143,7 @@ void Form1::BuildMenus() {
   QMenu* showHelp = NamedMenu(bar->addMenu("&Show-Help"), "ShowHelpFiles");
   item(showHelp, "Showit", "&Show Help Files", [this] { NotAvailable("The setup screen"); });
   item(showHelp, "DontShow", "&Dont Show Help Files", [this] { NotAvailable("The setup screen"); });
-  QAction* bible = barItem("SetupBibleProgram", "&Bible",
-                           [this] { NotAvailable("Choosing the Bible program"); });
+  QAction* bible = barItem("SetupBibleProgram", "&Bible", [&p] { ChooseBibleProgram(p); });
   QMenu* autoShow = NamedMenu(bar->addMenu("Auto-Sho&w"), "AutoShowTimer");
   item(autoShow, "SetWaitTime", "&Set Wait time", [this] {
     if (Available(links.SetWaitTime, "Setting the auto show wait time")) links.SetWaitTime(true);
@@ -171,16 +170,12 @@ void Form1::BuildMenus() {
   QMenu* help = NamedMenu(bar->addMenu("&Help"), "HelpMenu");
   for (const Document& document : kDocuments) {
     const std::string name = document.file;
-    item(help, document.name, document.caption, [this, name] {
-      if (Available(links.OpenDocument, "The document viewer")) links.OpenDocument(name);
-    });
+    item(help, document.name, document.caption, [&p, name] { OpenDocument(p, name); });
   }
   item(help, "HelpWeb", "HTML and Web Q&uick Keys", [&p] { BrowserHelp(p); });
   help->addSeparator();
   item(help, "SystemRequirements", "&System-Requirements", [&p] { SystemRequirements(p); });
-  item(help, "WhatIs", "&What is Lumora", [this] {
-    if (Available(links.OpenDocument, "The document viewer")) links.OpenDocument("whatis.wri");
-  });
+  item(help, "WhatIs", "&What is Lumora", [&p] { OpenDocument(p, "whatis.wri"); });
   item(help, "TechnicalSupport", "T&echnical Support", [&p] { TechnicalSupport(p); });
   item(help, "AboutLumora", "&About Lumora", [this] { AboutLumora(); });
   item(help, "Disclaimer", "D&isclaimer", [&p] { Disclaimer(p); });

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "files/ExternalPrograms.h"
 #include "foundation/Program.h"
 #include "foundation/SettingsReset.h"
 #include "platform/qt/ClassicControls.h"
@@ -267,9 +268,7 @@ void Form1::BuildToolbar() {
   connect(Command3D45, &QPushButton::clicked, this, [this] {
     if (Available(links.OpenImport, "The import screen")) links.OpenImport();
   });
-  connect(Command3D46, &QPushButton::clicked, this, [this] {
-    if (Available(links.RunFileManager, "The file manager")) links.RunFileManager();
-  });
+  connect(Command3D46, &QPushButton::clicked, this, [&p] { RunFileManager(p); });
   connect(Command3D47, &QPushButton::clicked, this, [this] {
     HideHints();
     if (Available(links.EnterSetup, "The setup screen")) links.EnterSetup();
@@ -280,7 +279,7 @@ void Form1::BuildToolbar() {
   });
   connect(Command3D49, &QPushButton::clicked, this, [this] {
     SelectCategory(program_.CurrentCategory);
-    if (Available(links.CreateGraphics, "The graphics editor")) links.CreateGraphics();
+    RunForegroundEditor(program_, "");
   });
   connect(Command3D50, &QPushButton::clicked, this, &Form1::ShutDownAndEnd);
   connect(Command3D51, &QPushButton::clicked, this, [this] {

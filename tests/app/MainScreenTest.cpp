@@ -405,11 +405,17 @@ TEST_F(MainScreenTest, AToolbarHintShowsWhileTheMouseIsOverItsButton) {
   EXPECT_TRUE(form.Panel3D2->isHidden());
   EXPECT_FALSE(form.Panel3D10->isHidden());
 
+  // The first movement over the screen also settles the document viewer;
+  // here none can be used, so the operator is asked to choose one, once.
+  dialogs.ExpectMessage("", MsgAnswer::Ok, "You have not selected a program to view documents")
+      .ExpectOpen("", false)
+      .ExpectMessage("LUM", MsgAnswer::Ok, "No selection has been made!!");
   QMouseEvent move(QEvent::MouseMove, QPointF(5, 400), QPointF(5, 400), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(form.centralWidget(), &move);
   EXPECT_TRUE(form.Panel3D10->isHidden());
   EXPECT_TRUE(form.Panel3D27->isHidden());
+  QApplication::sendEvent(form.centralWidget(), &move);
 }
 
 TEST_F(MainScreenTest, ScreensOfLaterReleasesSayTheyAreNotAvailable) {
@@ -423,8 +429,6 @@ TEST_F(MainScreenTest, ScreensOfLaterReleasesSayTheyAreNotAvailable) {
       {"DeleteService", "The service archive screen"},
       {"CreateWebSite", "The web page builder"},
       {"Import", "The import screen"},
-      {"EditDeletefile", "The file manager"},
-      {"Tutorial", "The document viewer"},
       {"Setup", "The setup screen"},
       {"ChangeBackgroundColors", "Changing the service background color"},
       {"ChurchName", "Setting the church name"},
@@ -443,6 +447,19 @@ TEST_F(MainScreenTest, ScreensOfLaterReleasesSayTheyAreNotAvailable) {
   EXPECT_EQ(program.CurrentCategory, 10);
   EXPECT_EQ(form.LastOpenedTitle, "ANNOUNCEMENTS");
   EXPECT_FALSE(dialogs.busy());
+}
+
+TEST_F(MainScreenTest, OutsideProgramsStartThroughTheLauncher) {
+  Start();
+  dialogs.ExpectMessage("FILE MANAGER UTILITY", MsgAnswer::Ok, "CAUTION!!");
+  Action("EditDeletefile")->trigger();
+  QTest::mouseClick(form.Command3D46, Qt::LeftButton);  // the warning comes once a run
+  Action("HowToUse")->trigger();
+  const auto& calls = tp.launcher.calls;
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].program, "winfile.exe");
+  EXPECT_EQ(calls[1].program, "winfile.exe");
+  EXPECT_EQ(calls[2].arguments, std::vector<std::string>{"c:\\church\\howto.wri"});
 }
 
 TEST_F(MainScreenTest, ALinkedScreenOpensInsteadOfTheMessage) {
