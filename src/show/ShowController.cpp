@@ -3,6 +3,7 @@
 #include "show/ShowController.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "foundation/Program.h"
 #include "platform/Keys.h"
@@ -18,38 +19,13 @@ namespace {
 bool IsDigit(int code) { return code >= keys::Digit0 && code <= keys::Digit0 + 9; }
 bool IsFunctionKey(int code) { return code >= keys::F1 && code <= keys::F1 + 11; }
 
-// The codes a running show answers to; any other is ignored.
+// The codes a running show answers to besides the digits; any other is ignored.
+constexpr int kAcceptedCodes[] = {2,  5,  14, 20, 27, 32, 33, 35, 36, 37,  38,  40, 41,
+                                  42, 64, 66, 69, 78, 83, 84, 94, 98, 101, 110, 116};
+
 bool Accepted(int code) {
-  switch (code) {
-    case 2:
-    case 5:
-    case 14:
-    case 20:
-    case 27:
-    case 32:
-    case 33:
-    case 35:
-    case 36:
-    case 37:
-    case 38:
-    case 40:
-    case 41:
-    case 42:
-    case 64:
-    case 66:
-    case 69:
-    case 78:
-    case 83:
-    case 84:
-    case 94:
-    case 98:
-    case 101:
-    case 110:
-    case 116:
-      return true;
-    default:
-      return IsDigit(code);
-  }
+  return IsDigit(code) || std::find(std::begin(kAcceptedCodes), std::end(kAcceptedCodes), code) !=
+                              std::end(kAcceptedCodes);
 }
 
 // The current item is new: its first line starts the item and no codes are
