@@ -20,6 +20,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSurface.h"
+#include "service/FileSelectionScreen.h"
 #include "service/MainScreen.h"
 #include "show/LineRender.h"
 #include "show/ShowScreens.h"
@@ -86,6 +87,11 @@ int main(int argc, char** argv) {
   ShowScreens shows(program, surface);
   Form1 mainScreen(program, &shows);
   shows.SetMainScreen(&mainScreen);
+  // A category button opens the Category's files; OK, Exit and Abort there
+  // bring the main screen back.
+  Form6 selectionScreen(program, &mainScreen);
+  selectionScreen.TextState = &textState;
+  mainScreen.links.OpenSelectionScreen = [&](int category) { selectionScreen.Open(category); };
   if (!mainScreen.Load()) return 1;
   return QApplication::exec();
 }

@@ -262,16 +262,16 @@ void Form6::Open(int category) {
   RefreshFileCounts();
   ApplyProgramColor();
   dialogs.SetBusyPointer(false);
-  showMaximized();
-  raise();
+  ShowScreenMaximized(*this);
+  activateWindow();
+  list1->setFocus();
   if (mainScreen_) mainScreen_->hide();
 }
 
 void Form6::ShowAgain() {
   RereadBrowsers();
   RefreshFileCounts();
-  showMaximized();
-  raise();
+  ShowScreenMaximized(*this);
 }
 
 FileSelection& Form6::Selection() {
@@ -314,10 +314,7 @@ void Form6::HideWebPreview() {
 }
 
 void Form6::ReturnToMainScreen() {
-  if (mainScreen_) {
-    mainScreen_->showMaximized();
-    mainScreen_->raise();
-  }
+  if (mainScreen_) ShowScreenMaximized(*mainScreen_);
   hide();
 }
 
@@ -359,7 +356,7 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
   if (FilterDragEvent(watched, event)) return true;
   const QEvent::Type type = event->type();
   if (watched == face_ && type == QEvent::MouseMove) {
-    if (isVisible() && !isMaximized() && !isFullScreen()) showMaximized();
+    if (isVisible() && !isMaximized() && !isFullScreen()) ShowScreenMaximized(*this);
     return false;
   }
   if (type == QEvent::MouseMove && (watched == File1->viewport() || watched == File2->viewport())) {

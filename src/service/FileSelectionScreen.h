@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "platform/WebView.h"
 #include "service/FileSelection.h"
 #include "service/FileSelectionWidgets.h"
 
@@ -25,7 +26,6 @@ class FileListBox;
 class Form13;
 class SSCommand;
 class SSPanel;
-class WebView;
 
 // The screens this one hands over to that come with other parts of the
 // program. Each is set by the part that provides it; while one is empty,

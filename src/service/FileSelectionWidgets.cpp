@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyle>
 
 #include "platform/qt/ClassicControls.h"
@@ -129,6 +130,12 @@ void SetFaceColor(QWidget& face, std::uint32_t color) {
   QPalette back = face.palette();
   back.setColor(QPalette::Window, ClassicColor(color));
   face.setPalette(back);
+}
+
+void ShowScreenMaximized(QWidget& screen) {
+  if (const QScreen* where = screen.screen()) screen.setGeometry(where->availableGeometry());
+  screen.showMaximized();
+  screen.raise();
 }
 
 bool LoadPicturePreview(Program& program, QLabel& image, const std::string& path,

@@ -51,6 +51,9 @@ QLabel* NewPicturePreview(QWidget* parent, const char* name);
 // maximised, without caption buttons.
 QWidget* NewScreenFace(QMainWindow& screen, const char* name, QObject* events);
 void SetFaceColor(QWidget& face, std::uint32_t color);
+// Shows a screen maximised; without a window manager, which is what
+// maximises a window, it is also given the whole screen by hand.
+void ShowScreenMaximized(QWidget& screen);
 
 // Loads a picture into a stretched preview. False, with the platform's
 // error text (or "Invalid picture format") in `error`, when it cannot be

@@ -169,8 +169,7 @@ void Form13::Open() {
   ClearPicturePreview(*Image2);
   SetLabels({" ", " ", " ", " ", " "}, false);
   SetFaceColor(*face_, program_.ProgramColor);
-  showMaximized();
-  raise();
+  ShowScreenMaximized(*this);
 }
 
 OrderList Form13::ReadOrder() const {
@@ -288,7 +287,7 @@ bool Form13::eventFilter(QObject* watched, QEvent* event) {
   if (FilterDrag(watched, event)) return true;
   const QEvent::Type type = event->type();
   if (watched == face_ && type == QEvent::MouseMove) {
-    if (isVisible() && !isMaximized() && !isFullScreen()) showMaximized();
+    if (isVisible() && !isMaximized() && !isFullScreen()) ShowScreenMaximized(*this);
     return false;
   }
   if (type == QEvent::KeyPress) {
