@@ -14,35 +14,9 @@ lumora=$1
 setup=$2
 shots=${3:-}
 
-for tool in Xvfb xdotool import convert; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (the end-to-end test needs xvfb, xdotool and imagemagick)"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/harness.sh"
+e2e_start lumora-select-e2e Xvfb xdotool import convert
 
-work=$(mktemp -d /tmp/lumora-select-e2e-XXXXXX)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-check() {  # check "what" command...
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok:   $what"
-  else
-    echo "FAIL: $what"
-    failures=$((failures + 1))
-  fi
-}
 fail_now() {
   echo "FAIL: $1"
   import -window root "$work/failed.png" 2>/dev/null
@@ -54,26 +28,6 @@ fail_now() {
   exit 1
 }
 
-display=
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    sleep 0.5
-    if kill -0 "$xvfb_pid" 2>/dev/null; then
-      display=":$n"
-      break
-    fi
-    xvfb_pid=
-  fi
-done
-[ -n "$display" ] || fail_now "no X display could be started"
-export DISPLAY=$display
-for _ in $(seq 1 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
-export ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 drive=$work/c
 mkdir -p "$drive"
 "$setup" --drive "c:=$drive" >"$work/setup.log" 2>&1 || fail_now "lumora-setup"
