@@ -126,8 +126,8 @@ bool RunStartup(Program& program, StartupScreens& screens) {
   ReadStartupSettings(program);
 
   screens.StartClock(kClockFirstMs);
-  // A missing flip picture only stops their loading; the effects say nothing.
-  ProgramHooks::Call(program.hooks.LoadFlipPictures);
+  // The twelve page-flip pictures are not loaded here: they are loaded when
+  // a show first holds a flip, which keeps start-up quick and small.
   ProgramHooks::Call(program.hooks.ApplyViewMode);
   screens.SetCaption(program.Title);
   if (!SetUpScreens(program, screens)) return false;

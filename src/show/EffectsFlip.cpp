@@ -44,6 +44,8 @@ void Effects::PlayFlip(SlideLine& line) {
   Surface& surface = program_.platform.surface;
   EventPump& pump = program_.platform.pump;
   ShowState& state = show();
+  // Start-up leaves the pictures to the first flip that needs them.
+  if (surface.PictureElementWidth(1) <= 0) LoadFlipPictures();
   for (int i = 1; i <= kFlipPictures; ++i) {
     if (surface.PictureElementWidth(i) > 0) continue;
     Dialogs& dialogs = program_.platform.dialogs;

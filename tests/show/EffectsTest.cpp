@@ -239,6 +239,15 @@ TEST_F(EffectsTest, FlipForwardsEndsAsSoonAsPictureTwelveIsUp) {
   EXPECT_FALSE(t.pump.TimerRunning(kFlipTimer));
 }
 
+TEST_F(EffectsTest, AFlipInThePreviewLoadsThePicturesNoShowHasLoadedYet) {
+  // Start-up loads no flip pictures and the preview's load asks for none.
+  t.drive.Write("c:\\church\\aview.tx", "Title<FLIPF>\r\n");
+  ASSERT_TRUE(LaunchPreview(program));
+  t.pump.RunPosted();
+  EXPECT_EQ(t.surface.element(12).path, Host("c:\\church\\1024h12.bmp"));
+  EXPECT_EQ(t.surface.shownPictures.size(), 12u);
+}
+
 TEST_F(EffectsTest, FlipBackwardsShowsPictureOneForOneStep) {
   Items({Text("flip.txt", {"Title<FLIPB>"})});
   Launch();
