@@ -8,7 +8,7 @@ packages=(
   fonts-liberation fonts-wine
   cmake ninja-build ccache g++ clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick xdg-utils
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base gstreamer1.0-libav
 )
 

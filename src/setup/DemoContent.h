@@ -25,6 +25,13 @@ constexpr std::string_view kSunriseMovie = "missions\\sunrise.avi";
 constexpr std::string_view kWelcomePage = "Htm\\welcome.htm";
 constexpr std::string_view kLighthousePicture = "Illustra\\lighthse.jpg";
 
+// A line of one blank in a font of `points`. A raised (3D) line leaves the pen
+// one small line below where it started, while its shadow and face reach a
+// title's height further down; this line keeps the next text clear of them.
+inline std::string RaisedLineSpacer(int points) {
+  return " <arial><" + std::to_string(points) + "><  ><0>";
+}
+
 // Background pictures for each screen class (DemoPictures.cpp).
 void WriteBackgrounds(DemoWriter& writer);
 // The twelve page-flip pictures of each screen class in the data root (FlipPictures.cpp).

@@ -15,6 +15,7 @@ namespace {
 
 const std::vector<std::string> kAmazingGrace{
     "Amazing Grace<times new roman><60><BI><55295><C><4D><0><55295><bmpon>>sunrise.jpg>",
+    RaisedLineSpacer(40),
     "John Newton, 1779<arial><28>< I><14481663><C>",
     "",
     "Amazing grace! how sweet the sound<slow><.04>",
@@ -45,6 +46,7 @@ const std::vector<std::string> kAmazingGrace{
 
 const std::vector<std::string> kHolyHolyHoly{
     "Holy, Holy, Holy<arial><56><B ><16777215><C><9D><8388608><16777215><circle 13>",
+    RaisedLineSpacer(40),
     "Reginald Heber, 1826<arial><28>< I><14481663><C>",
     "",
     "Holy, holy, holy! Lord God Almighty!<times new roman><38><B ><16777215><C>",
@@ -76,6 +78,7 @@ const std::vector<std::string> kHolyHolyHoly{
 
 const std::vector<std::string> kItIsWell{
     "It Is Well With My Soul<arial><50><B ><16777215><C><9S><4194352><16777215>",
+    RaisedLineSpacer(36),
     "Horatio G. Spafford, 1873<arial><28>< I><14481663><C>",
     "",
     "When peace, like a river,",
@@ -151,6 +154,7 @@ const std::vector<std::string> kComeThouFount{
 // Each verse comes in two steps: its first half, then the whole verse.
 const std::vector<std::string> kRockOfAges{
     "Rock of Ages<times new roman><60><BI><16777215><C><6D><8421504><16777215>",
+    RaisedLineSpacer(50),
     "Augustus M. Toplady, 1763<arial><28>< I><14481663><C>",
     "",
     "Rock of Ages, cleft for me,",
@@ -189,7 +193,9 @@ const std::vector<std::string> kRockOfAges{
 // Nine-line verses, shown as pages of five and four lines.
 const std::vector<std::string> kMightyFortress{
     "A Mighty Fortress<arial><52><B ><55295><C><7D><128><55295><FLIPF>",
+    RaisedLineSpacer(56),
     "Is Our God<arial><52><B ><55295><C><7D><128><55295>",
+    RaisedLineSpacer(62),
     "Martin Luther, 1529<arial><28>< I><14481663><C>",
     "tr. Frederick H. Hedge, 1853<arial><28>< I><14481663><C>",
     "",

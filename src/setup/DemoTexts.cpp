@@ -17,6 +17,7 @@ namespace {
 std::vector<std::string> Greeting(const std::string& chime) {
   return {
       "Welcome<arial><80><B ><16777215><C><5D><8388608><16777215><circle 13><wav<" + chime + ">",
+      RaisedLineSpacer(56),
       "We are so glad you are here!<arial><40><B ><55295><C><blink><.5><3><16777215>",
       "",
       "Please take a moment<arial><44><B ><16777215><C><blankoff>",
@@ -38,6 +39,7 @@ std::vector<std::string> Greeting(const std::string& chime) {
 std::vector<std::string> Announcements(const std::string& chime, const std::string& webPage) {
   return {
       "This Week<arial><64><B ><16777215><C><8D><0><16777215><bmpoff><back<8388608>",
+      RaisedLineSpacer(48),
       "at Our Church<arial><40><B ><55295><C><auto><6>",
       "",
       "Regular Schedule<arial><40><B ><16777215><U><C><bmpoff><back<7346457>",
@@ -65,6 +67,7 @@ std::vector<std::string> Announcements(const std::string& chime, const std::stri
 // The points appear one at a time: each page repeats the one before it.
 const std::vector<std::string> kOutline{
     "The Good Shepherd<times new roman><60><BI><55295><C><3D><0><55295>",
+    RaisedLineSpacer(40),
     "John 10:1-30<arial><36><B ><16777215><C>",
     "",
     "The Good Shepherd<arial><40><B ><55295><U><L><blankoff>",
@@ -108,6 +111,7 @@ const std::vector<std::string> kPsalm23{
     "all the days of my life:<keep>",
     "and I will dwell in the house of the LORD",
     "for ever.<times new roman><40><B ><55295><C><9D><0><55295>",
+    RaisedLineSpacer(28),
     "Psalm 23:1-6 (KJV)<arial><26>< I><14481663><R>",
 };
 
@@ -154,6 +158,7 @@ const std::vector<std::string> kPrayerList{
 std::vector<std::string> Missions(const std::string& movie) {
   return {
       "World Missions<arial><60><B ><16777215><C><7D><0><42495>",
+      RaisedLineSpacer(64),
       "Go ye into all the world,<times new roman><36><BI><14481663><C>",
       "and preach the gospel<keep>",
       "to every creature.",

@@ -64,3 +64,11 @@ e2e_start() {  # name tool...
   export ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 }
+
+main_screen_back() {  # window: true once the main screen is visible again (5 s at most)
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --name '^LUMORA$' 2>/dev/null | grep -qx "$1" && return 0
+    sleep 0.05
+  done
+  return 1
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end run of the real program under Xvfb on a temporary drive made by
 # the installer: start, title screen, main screen with today's demo service,
-# a SHOW ALL click, the full exit, and the files the run leaves behind.
+# a SHOW ALL click with a look at the show and the live output, the full
+# exit, and the files the run leaves behind.
 #
 # usage: run_e2e.sh <lumora> <lumora-setup> [screenshot directory]
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick are missing.
@@ -92,48 +93,70 @@ colors=$(convert "$work/main.png" -format '%k' info:)
 check "the main screen is drawn ($colors colours)" test "$colors" -gt 20
 check "loading today's service made its notes file" test -f "$notes"
 
-# SHOW ALL of OPENING. Where the show screens are part of the program the
-# show comes up over the main screen and two Escapes bring the main screen
-# back; without them the operator is told in a box, which Enter closes.
+# SHOW ALL of OPENING: holy.txt with rays.jpg as its background picture.
+# The show covers the display; the 1024 x 768 canvas is painted at 1280 x 960
+# between two black bars of 32 rows.
+live=$drive/live
+canvas_top=32
+canvas() {  # left top width height, in thousandths of the canvas -> geometry
+  echo "$((1280 * $3 / 1000))x$((960 * $4 / 1000))+$((1280 * $1 / 1000))+$((canvas_top + 960 * $2 / 1000))"
+}
+bright_pixels() {  # image geometry: pixels lighter than 85 %
+  convert "$1" -crop "$2" +repage -colorspace Gray -threshold 85% -format '%[fx:mean*w*h]' info:
+}
+mean_rgb() {  # image geometry: the mean red, green and blue, 0 to 1
+  convert "$1" -crop "$2" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info:
+}
+near() {  # "r g b" "r g b": every channel within 0.06
+  awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " ")
+    for (i = 1; i <= 3; i++) { d = x[i] - y[i]; if (d < -0.06 || d > 0.06) exit 1 } }'
+}
+live_status() { od -An -c "$live/session.dat" 2>/dev/null | tr -d ' \n'; }
+
 xdotool mousemove $((X + WIDTH * 85 / 1000)) $((face_top + face_height * 542 / 1000)) click 1
-outcome=
+shown=
 for _ in $(seq 1 150); do
-  if [ -n "$(xdotool search --onlyvisible --name '^NOT AVAILABLE$' 2>/dev/null)" ]; then
-    outcome=box
-    break
-  fi
   if ! xdotool search --onlyvisible --name '^LUMORA$' 2>/dev/null | grep -qx "$window"; then
-    outcome=show
+    shown=1
     break
   fi
   sleep 0.05
 done
-case $outcome in
-  box)
-    echo "ok:   SHOW ALL says that the show screen is not available yet"
-    import -window root "$work/notavailable.png"
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^NOT AVAILABLE$' | head -n 1)" \
-      key Return
-    ;;
-  show)
-    sleep 1.5
-    import -window root "$work/show.png"
-    shown_colors=$(convert "$work/show.png" -format '%k' info:)
-    check "SHOW ALL brings up the OPENING show ($shown_colors colours)" test "$shown_colors" -gt 2
-    xdotool key Escape
-    sleep 0.5
-    xdotool key Escape
-    back=
-    for _ in $(seq 1 100); do
-      xdotool search --onlyvisible --name '^LUMORA$' 2>/dev/null | grep -qx "$window" && back=1 && break
-      sleep 0.05
-    done
-    check "two Escapes bring the main screen back" test -n "$back"
-    ;;
-  *)
-    check "SHOW ALL starts the show or says it is not available" false
-    ;;
-esac
+check "SHOW ALL brings up the OPENING show" test -n "$shown"
+# The title page draws a circle ring by ring; then the next page.
+sleep 2
+import -window root "$work/show-title.png"
+title_text=$(bright_pixels "$work/show-title.png" "$(canvas 150 0 700 250)")
+check "the raised title is drawn ($title_text light pixels)" awk -v n="$title_text" 'BEGIN { exit !(n > 2000) }'
+check "the show wrote the live status" test "$(live_status)" = '00\r\n'
+check "the live page holds the item's text" grep -q 'Reginald Heber, 1826' "$live/live.htm"
+check "the live date page is written" test -s "$live/livedate.htm"
+
+xdotool key Right
+sleep 1.5
+import -window root "$work/show.png"
+verse_text=$(bright_pixels "$work/show.png" "$(canvas 100 0 800 400)")
+check "the first verse is drawn ($verse_text light pixels)" awk -v n="$verse_text" 'BEGIN { exit !(n > 3000) }'
+bars=$(mean_rgb "$work/show.png" "1280x${canvas_top}+0+0")
+check "the bar above the canvas is black ($bars)" near "$bars" "0 0 0"
+# Below the verse the page shows the item's background picture, stretched
+# to the canvas: compare the lower part with the same part of the picture.
+shown_rgb=$(mean_rgb "$work/show.png" "$(canvas 0 600 1000 350)")
+convert "$root/backgrnd/res1024/rays.jpg" -resize '1280x960!' "$work/rays-expected.png"
+expected_rgb=$(mean_rgb "$work/rays-expected.png" "1280x$((960 * 350 / 1000))+0+$((960 * 600 / 1000))")
+check "the background is the item's picture (shown $shown_rgb, picture $expected_rgb)" \
+  near "$shown_rgb" "$expected_rgb"
+check "the page is not the black screen" test "$(mean_rgb "$work/show.png" "$(canvas 0 600 1000 350)")" != "0 0 0"
+
+xdotool key Escape
+sleep 0.7
+import -window root "$work/blank.png"
+blank=$(mean_rgb "$work/blank.png" "1280x1024+0+0")
+check "Escape ends the show on the black screen ($blank)" near "$blank" "0 0 0"
+check "the live status says the show has ended" test "$(live_status)" = '0\r\n'
+check "the live date page says OFF LIVE" grep -q 'OFF LIVE' "$live/livedate.htm"
+xdotool key Escape
+check "a second Escape brings the main screen back" main_screen_back "$window"
 sleep 0.5
 
 # The full exit: Alt+X is the menu bar's Exit. Nothing was changed, so it

@@ -119,12 +119,7 @@ check "the selected foregrounds list shows the files ($fg_pixels dark pixels)" \
   awk -v n="$fg_pixels" 'BEGIN { exit !(n > 40) }'
 
 click_at 495 927  # OK
-back=
-for _ in $(seq 1 100); do
-  xdotool search --onlyvisible --name '^LUMORA$' 2>/dev/null | grep -qx "$main" && back=1 && break
-  sleep 0.05
-done
-check "OK brings the main screen back" test -n "$back"
+check "OK brings the main screen back" main_screen_back "$main"
 check "the selection screen is gone" test -z "$(xdotool search --onlyvisible --name '^SPECIAL$' 2>/dev/null)"
 sleep 0.5
 import -window root "$work/main-after-ok.png"

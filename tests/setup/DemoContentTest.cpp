@@ -10,6 +10,8 @@
 #include "SetupFixture.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
+#include "show/LinePageBed.h"
+#include "support/RecordingSurface.h"
 
 namespace lumora::test {
 namespace {
@@ -320,6 +322,58 @@ void CheckNamedFilesExist() {
   }
 }
 
+// Every page of every sample drawn with the show's line rules: the ink of a
+// line never runs into the ink of another line (a stay line and the part
+// that continues it share their screen line). Raised titles reach further
+// down than the line end they leave behind, which is what this catches.
+void CheckLinesDoNotOverlap() {
+  struct Band {
+    double top = 1e18, bottom = -1e18;
+    bool stay = false;
+  };
+  for (const SlideFile& f : SlideFiles()) {
+    std::vector<std::vector<std::string>> pages(1);
+    for (const std::string& line : f.lines) {
+      if (line.empty()) {
+        if (!pages.back().empty()) pages.emplace_back();
+      } else if (UpperCase(line).find(".HTM") == std::string::npos &&
+                 UpperCase(line).find("<AVI<") == std::string::npos) {
+        pages.back().push_back(line);
+      }
+    }
+    for (const auto& page : pages) {
+      if (page.empty()) continue;
+      LinePageBed<RecordingSurface> bed(16777215);
+      bed.program.BackgroundDir = "c:\\church\\backgrnd\\res1024";
+      std::vector<Band> bands(page.size());
+      size_t printed = 0;
+      DrawTestPage(bed.context, page, [&](size_t i) {
+        const auto& prints = bed.surface.prints();
+        for (; printed < prints.size(); ++printed) {
+          const auto& p = prints[printed];
+          if (p.text.find_first_not_of(' ') == std::string::npos) continue;
+          bands[i].top = std::min(bands[i].top, p.y);
+          bands[i].bottom = std::max(bands[i].bottom, p.y + RecordingSurface::LineHeight(p.font.size));
+        }
+        bands[i].stay = page[i].find("<stay>") != std::string::npos;
+      });
+      for (size_t a = 0; a < page.size(); ++a) {
+        for (size_t b = a + 1; b < page.size(); ++b) {
+          if (bands[a].top > bands[a].bottom || bands[b].top > bands[b].bottom) continue;
+          if (b == a + 1 && bands[a].stay) continue;
+          // Line heights hold some air above and below the letters.
+          const double air = 0.15 * std::min(bands[a].bottom - bands[a].top,
+                                             bands[b].bottom - bands[b].top);
+          EXPECT_TRUE(bands[b].top + air >= bands[a].bottom || bands[a].top + air >= bands[b].bottom)
+              << f.path << ": \"" << page[a] << "\" (" << bands[a].top << " to "
+              << bands[a].bottom << ") and \"" << page[b] << "\" (" << bands[b].top << " to "
+              << bands[b].bottom << ")";
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DemoContent, ServiceFileHasTheServiceLayout) {
   auto services = Files("c:\\church\\Service", {".srv"});
   ASSERT_EQ(services, std::vector<std::string>{"09191999pm.srv"});
@@ -443,6 +497,7 @@ TEST_F(DemoContent, PicturesLoadAtEveryScreenSize) {
 TEST_F(DemoContent, SlideFilesFollowTheFormat) {
   CheckCodesAndPlaces();
   CheckSongPages();
+  CheckLinesDoNotOverlap();
 }
 
 TEST_F(DemoContent, SlideFilesUseEveryCodeAndNameFilesThatExist) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,10 @@ inline void UseTestCategory(Program& program, std::uint32_t foreColor) {
 }
 
 // Stops at a line that cannot be shown and where the preview is cancelled,
-// as the show would.
-inline PlaceResult DrawTestPage(LineRenderContext& context, const std::vector<std::string>& lines) {
+// as the show would. `lineDrawn`, when given, is called with each line's
+// index once it is drawn.
+inline PlaceResult DrawTestPage(LineRenderContext& context, const std::vector<std::string>& lines,
+                                const std::function<void(std::size_t)>& lineDrawn = {}) {
   ResetLineStateForPage(context.state);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     LinePlace place;
@@ -55,6 +58,7 @@ inline PlaceResult DrawTestPage(LineRenderContext& context, const std::vector<st
     }
     DrawLine(context, line, place);
     EndLine(context, place);
+    if (lineDrawn) lineDrawn(i);
   }
   return PlaceResult::Placed;
 }
