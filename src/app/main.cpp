@@ -22,6 +22,7 @@
 #include "platform/qt/QtSurface.h"
 #include "service/FileSelectionScreen.h"
 #include "service/MainScreen.h"
+#include "service/ServicePrintout.h"
 #include "show/LineRender.h"
 #include "show/ShowScreens.h"
 #include "show/SlideText.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
   Form6 selectionScreen(program, &mainScreen);
   selectionScreen.TextState = &textState;
   mainScreen.links.OpenSelectionScreen = [&](int category) { selectionScreen.Open(category); };
+  mainScreen.links.PrintService = [&] { PrintService(program); };
   if (!mainScreen.Load()) return 1;
   return QApplication::exec();
 }

@@ -130,6 +130,7 @@ struct Program : ProgramData {
   std::string SaveName;            // what the next save proposes
   std::string ServiceDialogDir;    // where the next open or save dialog starts
   CommonDialog ServiceDialog;      // the open and save dialog of service files
+  CommonDialog PrintoutDialog;     // the service printout's print and save dialog
   ServiceNotes notes;
 
   // The main screen's pick list of each Category (index 1 to 13): the

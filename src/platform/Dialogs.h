@@ -22,6 +22,13 @@ struct MessageRequest {
 // The properties of one common dialog control. A caller keeps one of these per
 // control, sets what it needs before each use, and every property it does not
 // set keeps the value left by the previous use of the same control.
+// The print range the print dialog reports in CommonDialog::Flags: neither
+// bit means all pages.
+inline constexpr int kPrintSelection = 0x1;
+inline constexpr int kPrintPageNumbers = 0x2;
+inline constexpr int kPrintCurrentPage = 0x400000;
+inline constexpr int kPrintRangeFlags = kPrintSelection | kPrintPageNumbers | kPrintCurrentPage;
+
 struct CommonDialog {
   std::string DialogTitle;
   std::string InitDir;   // Windows path

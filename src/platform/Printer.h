@@ -12,6 +12,10 @@ class Printer {
   virtual bool Begin(std::string* error = nullptr) = 0;
   virtual void SetFont(const std::string& name, double size, bool underline) = 0;
   virtual void Print(const std::string& text) = 0;  // text, then a new line
+  // Text without a line end: the next print goes on right of it.
+  virtual void PrintPart(const std::string& text) = 0;
+  // The number of copies of the next document, as the print dialog gave it.
+  virtual void SetCopies(int copies) = 0;
   virtual void NewLine() = 0;
   virtual void EndDoc() = 0;
 };

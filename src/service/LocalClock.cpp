@@ -33,6 +33,11 @@ std::tm LocalNow(const Program& program) {
   return local;
 }
 
+std::string ShortDateText(const std::tm& time) {
+  return std::to_string(InRange(time.tm_mon, 0, 11) + 1) + "/" + std::to_string(time.tm_mday) +
+         "/" + std::to_string(time.tm_year + 1900);
+}
+
 std::string LongDateText(const std::tm& time) {
   return std::string(kDays[static_cast<size_t>(InRange(time.tm_wday, 0, 6))]) + ", " +
          kMonths[static_cast<size_t>(InRange(time.tm_mon, 0, 11))] + " " + TwoDigits(time.tm_mday) +

@@ -11,6 +11,8 @@ struct Program;
 // moment), else the system clock.
 std::tm LocalNow(const Program& program);
 
+// "9/19/1999": the short date form, month, day and year.
+std::string ShortDateText(const std::tm& time);
 // "Sunday, September 19, 1999": the long date form "dddd, mmmm dd, yyyy".
 std::string LongDateText(const std::tm& time);
 // "7:45 PM": the time of day without seconds, then the AM/PM marker.

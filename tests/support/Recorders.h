@@ -78,8 +78,10 @@ class RecordingPrinter : public Printer {
     std::string text;
     double size = 0;
     bool underline = false;
+    bool lineEnd = true;  // false for a part that the next print continues
   };
   std::vector<Line> lines;  // a NewLine records an empty line
+  int copies = 1;
   bool begun = false, ended = false, fail = false;
   std::string fontName;
   double size = 10;
@@ -98,6 +100,10 @@ class RecordingPrinter : public Printer {
     underline = u;
   }
   void Print(const std::string& text) override { lines.push_back({text, size, underline}); }
+  void PrintPart(const std::string& text) override {
+    lines.push_back({text, size, underline, false});
+  }
+  void SetCopies(int c) override { copies = c; }
   void NewLine() override { lines.push_back({"", size, underline}); }
   void EndDoc() override { ended = true; }
 };

@@ -63,8 +63,8 @@ ScriptedDialogs& ScriptedDialogs::ExpectFont(const CommonDialog& font, bool acce
   return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::ExpectPrinter(bool accept) {
-  queue_.push_back({Expected::Printer, "", "", MsgAnswer::Ok, "", accept, {}});
+ScriptedDialogs& ScriptedDialogs::ExpectPrinter(bool accept, const CommonDialog& choice) {
+  queue_.push_back({Expected::Printer, "", "", MsgAnswer::Ok, "", accept, choice});
   return *this;
 }
 
@@ -155,7 +155,11 @@ bool ScriptedDialogs::ShowFont(CommonDialog& d) {
 bool ScriptedDialogs::ShowPrinter(CommonDialog& d) {
   shown_.push_back({Expected::Printer, "", d.DialogTitle, MsgIcon::None, MsgButtons::Ok, 1, "", d});
   Expected e{};
-  return Take(Expected::Printer, "", d.DialogTitle, e) && e.accept;
+  if (!Take(Expected::Printer, "", d.DialogTitle, e) || !e.accept) return false;
+  d.Copies = e.result.Copies;
+  d.Flags = (d.Flags & ~kPrintRangeFlags) | (e.result.Flags & kPrintRangeFlags);
+  d.PrintToFile = e.result.PrintToFile;
+  return true;
 }
 
 }  // namespace lumora::test

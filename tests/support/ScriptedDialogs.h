@@ -44,7 +44,9 @@ class ScriptedDialogs : public Dialogs {
   ScriptedDialogs& ExpectSave(const std::string& fileName, bool accept = true);
   ScriptedDialogs& ExpectColor(std::uint32_t color, bool accept = true);
   ScriptedDialogs& ExpectFont(const CommonDialog& font, bool accept = true);
-  ScriptedDialogs& ExpectPrinter(bool accept = true);
+  // On accept the caller's dialog gets the copies, print range flags and
+  // print-to-file choice of `choice`.
+  ScriptedDialogs& ExpectPrinter(bool accept = true, const CommonDialog& choice = {});
 
   // True when every expected box was shown; the destructor checks it too,
   // unless AllowLeftover() was called.

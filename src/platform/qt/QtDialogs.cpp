@@ -311,6 +311,14 @@ bool QtDialogs::ShowPrinter(CommonDialog& dialog) {
   int copies = printer.copyCount();
   if (dialog.Max > 0) copies = std::min(copies, dialog.Max);
   dialog.Copies = std::max(copies, 1);
+  int range = 0;
+  switch (printDialog.printRange()) {
+    case QAbstractPrintDialog::Selection: range = kPrintSelection; break;
+    case QAbstractPrintDialog::PageRange: range = kPrintPageNumbers; break;
+    case QAbstractPrintDialog::CurrentPage: range = kPrintCurrentPage; break;
+    case QAbstractPrintDialog::AllPages: break;
+  }
+  dialog.Flags = (dialog.Flags & ~kPrintRangeFlags) | range;
   dialog.PrintToFile = !printer.outputFileName().isEmpty();
   if (dialog.PrintToFile) {
     if (auto file = drives_.ToWindows(HostPathOf(printer.outputFileName())))

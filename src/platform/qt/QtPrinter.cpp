@@ -24,6 +24,7 @@ bool QtPrinter::Begin(std::string* error) {
     if (error) *error = "No printer is installed";
     return false;
   }
+  printer_->setCopyCount(copies_);
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(printer_.get())) {
     painter_.reset();
@@ -32,6 +33,7 @@ bool QtPrinter::Begin(std::string* error) {
     return false;
   }
   painter_->setFont(font_);
+  x_ = 0;
   y_ = 0;
   pages_ = 1;
   return true;
@@ -60,16 +62,25 @@ void QtPrinter::StartLine() {
   }
 }
 
-void QtPrinter::Print(const std::string& text) {
+void QtPrinter::PrintPart(const std::string& text) {
   if (!EnsureStarted()) return;
-  StartLine();
+  if (x_ == 0) StartLine();
   const QFontMetricsF metrics(font_, printer_.get());
-  painter_->drawText(QPointF(0, y_ + metrics.ascent()), ToQ(text));
-  y_ += metrics.lineSpacing();
+  const QString q = ToQ(text);
+  painter_->drawText(QPointF(x_, y_ + metrics.ascent()), q);
+  x_ += metrics.horizontalAdvance(q);
+}
+
+void QtPrinter::Print(const std::string& text) {
+  PrintPart(text);
+  if (!painter_) return;
+  x_ = 0;
+  y_ += LineHeight();
 }
 
 void QtPrinter::NewLine() {
   if (!EnsureStarted()) return;
+  x_ = 0;
   y_ += LineHeight();
 }
 

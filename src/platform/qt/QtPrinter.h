@@ -30,6 +30,8 @@ class QtPrinter : public Printer {
   bool Begin(std::string* error = nullptr) override;
   void SetFont(const std::string& name, double size, bool underline) override;
   void Print(const std::string& text) override;
+  void PrintPart(const std::string& text) override;
+  void SetCopies(int copies) override { copies_ = copies > 0 ? copies : 1; }
   void NewLine() override;
   void EndDoc() override;
 
@@ -45,7 +47,9 @@ class QtPrinter : public Printer {
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
   QFont font_;
+  double x_ = 0;  // where the next print starts on its line, in device pixels
   double y_ = 0;  // top of the next line, in device pixels
+  int copies_ = 1;
   int pages_ = 0;
 };
 

@@ -57,6 +57,20 @@ TEST(QtPrinter, PrintsLinesIntoAPdfAndStartsNewPagesWhenFull) {
   EXPECT_GT(pages[1], pages[0]);
   EXPECT_EQ(PdfPages(small), pages[0]);
   EXPECT_EQ(PdfPages(large), pages[1]);
+
+  // A line printed in two parts (an underlined name, then its value) takes
+  // one line, not two.
+  QtPrinter parts;
+  parts.SetOutputFile(dir.filePath("parts.pdf"));
+  parts.SetCopies(2);
+  for (int line = 0; line < 150; ++line) {
+    parts.SetFont("Arial", 10, true);
+    parts.PrintPart("line");
+    parts.SetFont("Arial", 10, false);
+    parts.Print(" " + std::to_string(line));
+  }
+  parts.EndDoc();
+  EXPECT_EQ(parts.PageCount(), pages[0]);
 }
 
 TEST(QtScreen, ReportsTheLargestClassicSizeOrTheForcedOne) {
