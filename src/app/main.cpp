@@ -20,6 +20,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSurface.h"
+#include "service/ArchiveScreen.h"
 #include "service/FileSelectionScreen.h"
 #include "service/MainScreen.h"
 #include "service/ServicePrintout.h"
@@ -93,6 +94,15 @@ int main(int argc, char** argv) {
   Form6 selectionScreen(program, &mainScreen);
   selectionScreen.TextState = &textState;
   mainScreen.links.OpenSelectionScreen = [&](int category) { selectionScreen.Open(category); };
+  // The archive screen, from File, Service on the main screen (the service
+  // files) and from the selection screen's Archive menu (its directories);
+  // it returns to whichever opened it.
+  Form4 archiveScreen(program, &mainScreen, &selectionScreen);
+  mainScreen.links.OpenArchive = [&] { archiveScreen.Open(); };
+  selectionScreen.links.OpenArchive = [&](const std::string& directory,
+                                          const std::string& pattern) {
+    archiveScreen.Open(directory, pattern);
+  };
   mainScreen.links.PrintService = [&] { PrintService(program); };
   if (!mainScreen.Load()) return 1;
   return QApplication::exec();

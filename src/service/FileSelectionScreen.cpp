@@ -34,14 +34,6 @@ constexpr std::array<const char*, 4> kViewModePatterns = {
     "*.txt", "*.txt;*.htm;*.html", "*.bmp;*.gif;*.jpg", "*.html;*.htm;*.txt;*.bmp;*.gif;*.jpg"};
 constexpr const char* kBackgroundPattern = "*.bmp;*.gif;*.jpg";
 
-// Where each control stands, as fractions of the face.
-struct Placement {
-  QWidget* widget;
-  FractionRect rect;
-  double points;  // font size on a 768-pixel-high face; 0 keeps the font
-  bool bold;
-};
-
 }  // namespace
 
 Form6::Form6(Program& program, QWidget* mainScreen, std::unique_ptr<WebView> webView,
@@ -69,19 +61,13 @@ Form6::~Form6() = default;
 
 void Form6::BuildControls() {
   Drives& drives = program_.platform.drives;
-  Drive1 = new DriveListBox(drives, face_);
-  Drive1->setObjectName("Drive1");
-  Dir1 = new DirListBox(drives, face_);
-  Dir1->setObjectName("Dir1");
-  File1 = new FileListBox(drives, face_);
-  File1->setObjectName("File1");
+  Drive1 = NewBrowserBox<DriveListBox>(drives, face_, "Drive1");
+  Dir1 = NewBrowserBox<DirListBox>(drives, face_, "Dir1");
+  File1 = NewBrowserBox<FileListBox>(drives, face_, "File1");
   File1->setPattern(kViewModePatterns[0]);
-  Drive2 = new DriveListBox(drives, face_);
-  Drive2->setObjectName("Drive2");
-  Dir2 = new DirListBox(drives, face_);
-  Dir2->setObjectName("Dir2");
-  File2 = new FileListBox(drives, face_);
-  File2->setObjectName("File2");
+  Drive2 = NewBrowserBox<DriveListBox>(drives, face_, "Drive2");
+  Dir2 = NewBrowserBox<DirListBox>(drives, face_, "Dir2");
+  File2 = NewBrowserBox<FileListBox>(drives, face_, "File2");
   File2->setPattern(kBackgroundPattern);
 
   list1 = NewSelectionListBox(face_, "list1");
@@ -164,7 +150,7 @@ void Form6::LayOut() {
   // background directory and files. Previews under the browsers.
   const double fg = 0.335, bg = 0.50, col = 0.16;
   const double buttonsTop = 0.53, step = 0.045, buttonHeight = 0.04;
-  const std::vector<Placement> places = {
+  const std::vector<ControlPlacement> places = {
       {Panel3D5, {0.005, 0.015, col, 0.055}, 9, true},
       {File1, {0.005, 0.08, col, 0.57}, 9, false},
       {Panel3D11, {0.005, 0.655, col, 0.035}, 8, true},
@@ -208,11 +194,7 @@ void Form6::LayOut() {
       {Image1, {0.67, 0.70, 0.325, 0.28}, 0, false},
       {SSPanel1, {0.67, 0.70, 0.325, 0.28}, 12, true},
   };
-  const double scale = std::max(0.6, face_->height() / 768.0);
-  for (const Placement& p : places) {
-    PlaceByFractions(*p.widget, p.rect, *face_);
-    if (p.points > 0) SetClassicFont(*p.widget, "Arial", p.points * scale, p.bold);
-  }
+  PlaceControls(places, *face_);
   const QRect web = Image2->geometry();
   WebBrowser1->Place(web.left() * 15, web.top() * 15, web.width() * 15, web.height() * 15);
 }

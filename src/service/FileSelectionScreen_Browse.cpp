@@ -52,12 +52,7 @@ void Form6::ConnectBrowsers() {
 }
 
 void Form6::DriveChanged(DriveListBox* drive, DirListBox* dir) {
-  if (opening_) return;
-  std::string error;
-  if (dir->setPath(drive->drive() + "\\", &error)) return;
-  program_.platform.dialogs.Message(error, "");
-  const QSignalBlocker block(drive);
-  drive->setDrive(dir->path());
+  if (!opening_) FollowDriveChange(program_.platform.dialogs, *drive, *dir);
 }
 
 void Form6::File1Click() {

@@ -1,5 +1,6 @@
 #include "service/FileSelectionWidgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -15,7 +16,10 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "platform/Dialogs.h"
 #include "platform/qt/ClassicControls.h"
+#include "platform/qt/DirListBox.h"
+#include "platform/qt/DriveListBox.h"
 #include "platform/qt/FileListBox.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SSCommand.h"
@@ -210,6 +214,14 @@ void StartSelectionDrag(QWidget& from, const std::string& source, const std::str
   drag->exec(Qt::CopyAction);
 }
 
+void FollowDriveChange(Dialogs& dialogs, DriveListBox& drive, DirListBox& dir) {
+  std::string error;
+  if (dir.setPath(drive.drive() + "\\", &error)) return;
+  dialogs.Message(error, "");
+  const QSignalBlocker block(&drive);
+  drive.setDrive(dir.path());
+}
+
 void PlaceByFractions(QWidget& widget, const FractionRect& rect, const QWidget& face) {
   const int w = face.width();
   const int h = face.height();
@@ -218,6 +230,14 @@ void PlaceByFractions(QWidget& widget, const FractionRect& rect, const QWidget& 
   };
   widget.setGeometry(scaled(rect.left, w), scaled(rect.top, h), scaled(rect.width, w),
                      scaled(rect.height, h));
+}
+
+void PlaceControls(const std::vector<ControlPlacement>& places, const QWidget& face) {
+  const double scale = std::max(0.6, face.height() / 768.0);
+  for (const ControlPlacement& p : places) {
+    PlaceByFractions(*p.widget, p.rect, face);
+    if (p.points > 0) SetClassicFont(*p.widget, "Arial", p.points * scale, p.bold);
+  }
 }
 
 }  // namespace lumora

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <QPoint>
 
@@ -23,6 +24,9 @@ class QWidget;
 // box read into a FileBoxSelection, and the picture previews.
 namespace lumora {
 
+class DirListBox;
+class Dialogs;
+class DriveListBox;
 class FileListBox;
 class SSCommand;
 class SSPanel;
@@ -83,11 +87,35 @@ DragStep FollowDragMouse(QWidget* list, QEvent* event, DragPress& press);
 // the data names `source`, the drag image shows a file icon and `text`.
 void StartSelectionDrag(QWidget& from, const std::string& source, const std::string& text);
 
+// A drive box changed: its directory box goes to the drive's root; when
+// that fails the error text is shown and the drive box goes back to the
+// directory's drive.
+void FollowDriveChange(Dialogs& dialogs, DriveListBox& drive, DirListBox& dir);
+
 // Both screens place their controls as fractions of their face, so they fill
 // any display.
 struct FractionRect {
   double left, top, width, height;
 };
 void PlaceByFractions(QWidget& widget, const FractionRect& rect, const QWidget& face);
+
+// Where a control stands, and its Arial font: the size in points on a
+// 768-pixel-high face (0 keeps the font), bold or not.
+struct ControlPlacement {
+  QWidget* widget;
+  FractionRect rect;
+  double points;
+  bool bold;
+};
+// Places each control on the face, its font scaled with the face's height.
+void PlaceControls(const std::vector<ControlPlacement>& places, const QWidget& face);
+
+// A drive, directory or file list box on the file system, named.
+template <typename Box>
+Box* NewBrowserBox(Drives& drives, QWidget* parent, const char* name) {
+  auto* box = new Box(drives, parent);
+  box->setObjectName(name);
+  return box;
+}
 
 }  // namespace lumora
