@@ -82,7 +82,9 @@ void WriteListing(Program& program) {
   d.FilterIndex = 1;
   d.FileName.clear();
   if (!dialogs.ShowSave(d) || d.FileName.empty()) return;
-  const std::string path = d.FileName;
+  std::string path = d.FileName;
+  // A name typed without an extension gets the one the dialog offers.
+  if (path.find('.', path.find_last_of('\\') + 1) == std::string::npos) path += ".txt";
   if (drives.Exists(path) &&
       dialogs.Message("File already exist.  Do you want to replace it?", "FILE EXIST",
                       MsgIcon::None, MsgButtons::YesNo) != MsgAnswer::Yes) {

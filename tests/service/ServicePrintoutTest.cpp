@@ -149,10 +149,11 @@ TEST_F(ServicePrintout, AnExistingListingIsReplacedOnlyOnYes) {
   PrintService(program);
   EXPECT_EQ(Read("c:\\church\\service\\order.txt"), "keep");
 
+  // The name typed without its extension is the same file.
   program.Title.clear();
   program.CurrentServicePath = "c:\\church\\service\\easter.srv";
   dialogs.ExpectPrinter(true, toFile)
-      .ExpectSave("c:\\church\\service\\order.txt")
+      .ExpectSave("c:\\church\\service\\order")
       .ExpectMessage("FILE EXIST", MsgAnswer::Yes);
   PrintService(program);
   const auto lines = SplitLines(Read("c:\\church\\service\\order.txt"));
