@@ -63,6 +63,7 @@ Form1::Form1(Program& program, ShowLauncher* shows, QWidget* parent)
   BuildColumns();
   BuildToolbar();
   BuildPanels();
+  BuildSetupLines();
   BuildMenus();
   TitleScreen = new Form10(this);
   connect(TitleScreen->Command3D1, &QPushButton::clicked, this, &Form1::TitleButtonClick);
@@ -164,6 +165,7 @@ void Form1::LayOutAll() {
                          Scaled(p.height, h));
     SetClassicFont(*p.panel, "Arial", text * p.points / 10, p.bold);
   }
+  LayOutSetupLines();
   SSPanel1->raise();
 }
 
@@ -331,6 +333,7 @@ void Form1::HideSetupControls() {
   Panel3D24->hide();
   Panel3D25->hide();
   Panel3D26->hide();
+  for (int i = 1; i <= kCategoryCount; ++i) Panel3D23[i]->hide();
   SetSetupMenusVisible(false);
   for (int i = 1; i <= kCategoryCount; ++i) {
     columns[i].showAll->hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -37,13 +38,6 @@ struct MainScreenLinks {
   std::function<void()> PrintService;   // the service printout
   std::function<void()> CreateSong;     // the editor with both windows empty
   std::function<void()> CreateWebPage;  // the web page builder
-  std::function<void()> EnterSetup;
-  std::function<void()> ExitSetup;
-  std::function<void(bool fromMenu)> ChangeProgramColor;
-  std::function<void()> ChangeServiceBackground;
-  std::function<void()> ChangeServiceForeground;
-  std::function<void()> SetTitle;
-  std::function<void(bool fromMenu)> SetWaitTime;
 };
 
 // The main screen: the thirteen Categories as columns of a category button,
@@ -78,6 +72,11 @@ class Form1 : public QMainWindow, private StartupScreens {
   // chose to stay.
   void ShutDownAndEnd();
   void FileExitAndEnd();
+  // The setup screen: the columns and the toolbar give way to the settings
+  // overview of the thirteen Categories, and the setup menus come up.
+  // Leaving it writes General.ch and fonts.ch.
+  void EnterSetup();
+  void ExitSetup();
 
   MainScreenLinks links;
   // How the program ends: leaves the event loop unless a test replaces it.
@@ -90,12 +89,14 @@ class Form1 : public QMainWindow, private StartupScreens {
   // A category selection is handed to the selection screen (or the setup
   // screen shows): refreshes and hints keep quiet meanwhile.
   bool SelectionTransfer = false;
+  bool SetupMode = false;                  // the setup screen is shown
   std::string LastOpenedTitle;             // the Category whose files were opened last
   std::string CategorySettingsText;        // of the current Category
   std::string EditorCaption;               // title + "    Max lines per page=" + lines
   std::array<bool, 14> PickingPossible{};  // per Category 1 to 13
   QFont CategoryFont;                      // the current Category's font
   CommonDialog FontDialog;                 // the Ctrl+F dialog, kept between uses
+  CommonDialog ColorDialog;                // the setup colour dialog, kept between uses
 
   // Per Category 1 to 13 (element 0 unused).
   struct Column {
@@ -140,6 +141,9 @@ class Form1 : public QMainWindow, private StartupScreens {
   SSPanel* Panel3D24;  // setup: file view
   SSPanel* Panel3D25;  // setup: show help
   SSPanel* Panel3D26;  // setup: graphics editors
+  // The setup screen's settings overview, one line per Category 1 to 13
+  // (element 0 unused); object names "Panel3D23(1)" to "Panel3D23(13)".
+  std::array<SSPanel*, 14> Panel3D23{};
 
   Form10* TitleScreen = nullptr;
   Form3* NotesWindow = nullptr;
@@ -221,7 +225,19 @@ class Form1 : public QMainWindow, private StartupScreens {
   // MainScreen_Menus.cpp
   void BuildMenus();
   void SetSetupMenusVisible(bool visible);
+  void SetMainMenusVisible(bool visible);
   void AboutLumora();
+
+  // MainScreen_Setup.cpp: the setup screen and its settings dialogues.
+  void BuildSetupLines();
+  void LayOutSetupLines();
+  void RefreshSetupLines();
+  void SetFaceColors(std::uint32_t back, std::uint32_t text);
+  void ChangeServiceColorClick(bool foreground);
+  void ChangeProgramColorClick(bool fromMenu);
+  void SetTitleClick();
+  void SetWaitTimeClick(bool fromMenu);
+  void ResetSysDefaultsClick();
 
   // Whether a link to another part of the program is there; when it is not,
   // the operator is told so.
@@ -246,6 +262,9 @@ class Form1 : public QMainWindow, private StartupScreens {
   int clockWanted_ = 0;      // the interval it should run at after its next tick
   bool ending_ = false;      // the program is on its way out: a close ends quietly
   std::array<QAction*, 6> setupMenus_{};
+  // File (with its Notes), Help, Setup, Show and the menu bar's Exit: the
+  // main screen's menus that the setup screen hides.
+  std::array<QAction*, 6> mainMenus_{};
 };
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "files/ExternalPrograms.h"
+#include "files/SetupSettings.h"
 #include "foundation/CategoryTable.h"
 #include "foundation/Program.h"
 #include "foundation/SettingsReset.h"
@@ -99,18 +100,12 @@ void Form1::BuildMenus() {
   item(file, "FileExit", "E&xit", [this] { FileExitAndEnd(); });
 
   QMenu* colors = NamedMenu(bar->addMenu("&Colors"), "ColorsMenu");
-  item(colors, "ChangeBackgroundColors", "Change Service &Background", [this] {
-    if (Available(links.ChangeServiceBackground, "Changing the service background color"))
-      links.ChangeServiceBackground();
-  });
-  item(colors, "ChangeForegroundColors", "Change Service &Foreground", [this] {
-    if (Available(links.ChangeServiceForeground, "Changing the service foreground color"))
-      links.ChangeServiceForeground();
-  });
-  item(colors, "ChangeProgramColors", "Change &Program Colors", [this] {
-    if (Available(links.ChangeProgramColor, "Changing the program colors"))
-      links.ChangeProgramColor(true);
-  });
+  item(colors, "ChangeBackgroundColors", "Change Service &Background",
+       [this] { ChangeServiceColorClick(false); });
+  item(colors, "ChangeForegroundColors", "Change Service &Foreground",
+       [this] { ChangeServiceColorClick(true); });
+  item(colors, "ChangeProgramColors", "Change &Program Colors",
+       [this] { ChangeProgramColorClick(true); });
 
   QMenu* show = NamedMenu(bar->addMenu("&Show"), "ShowMenu");
   item(show, "ShowbSettings", "&Show Button Settings", [&p] { ShowButtonSettingsHelp(p); });
@@ -136,36 +131,25 @@ void Form1::BuildMenus() {
 
   QMenu* view = NamedMenu(bar->addMenu("&View"), "ShowFiles");
   QMenu* files = NamedMenu(view->addMenu("&Files"), "FilesMenu");
-  item(files, "TextFiles", "Text Files", [this] { NotAvailable("The setup screen"); });
-  item(files, "BmpFiles", "BMP, GIF and JPG Files", [this] { NotAvailable("The setup screen"); });
+  item(files, "TextFiles", "Text Files", [&p] { SetViewMode(p, kViewTextFiles); });
+  item(files, "BmpFiles", "BMP, GIF and JPG Files", [&p] { SetViewMode(p, kViewPictureFiles); });
   item(files, "ShowTextBmp", "BMP, GIF, JPG and Text Files",
-       [this] { NotAvailable("The setup screen"); });
+       [&p] { SetViewMode(p, kViewAllFiles); });
   QMenu* showHelp = NamedMenu(bar->addMenu("&Show-Help"), "ShowHelpFiles");
-  item(showHelp, "Showit", "&Show Help Files", [this] { NotAvailable("The setup screen"); });
-  item(showHelp, "DontShow", "&Dont Show Help Files", [this] { NotAvailable("The setup screen"); });
+  item(showHelp, "Showit", "&Show Help Files", [&p] { SetShowHelp(p, true); });
+  item(showHelp, "DontShow", "&Dont Show Help Files", [&p] { SetShowHelp(p, false); });
   QAction* bible = barItem("SetupBibleProgram", "&Bible", [&p] { ChooseBibleProgram(p); });
   QMenu* autoShow = NamedMenu(bar->addMenu("Auto-Sho&w"), "AutoShowTimer");
-  item(autoShow, "SetWaitTime", "&Set Wait time", [this] {
-    if (Available(links.SetWaitTime, "Setting the auto show wait time")) links.SetWaitTime(true);
-  });
+  item(autoShow, "SetWaitTime", "&Set Wait time", [this] { SetWaitTimeClick(true); });
 
   QMenu* title = NamedMenu(bar->addMenu("&Title"), "TitleMenu");
-  item(title, "ChurchName", "&Church Name", [this] {
-    if (Available(links.SetTitle, "Setting the church name")) links.SetTitle();
-  });
+  item(title, "ChurchName", "&Church Name", [this] { SetTitleClick(); });
   QMenu* defaults = NamedMenu(bar->addMenu("&Default"), "DefaultMenu");
-  item(defaults, "ResetSysDefaults", "&Reset To System Defaults", [this] {
-    ResetSysDefaults(program_);
-    RefreshMainScreen();
-  });
-  barItem("Setup", "&Setup", [this] {
-    HideHints();
-    if (Available(links.EnterSetup, "The setup screen")) links.EnterSetup();
-  });
-  QAction* exitSetup = barItem("ExitSetup", "E&xit", [this] {
-    if (Available(links.ExitSetup, "The setup screen")) links.ExitSetup();
-  });
-  barItem("ExitProgram", "E&xit", [this] { ShutDownAndEnd(); });
+  item(defaults, "ResetSysDefaults", "&Reset To System Defaults",
+       [this] { ResetSysDefaultsClick(); });
+  QAction* setup = barItem("Setup", "&Setup", [this] { EnterSetup(); });
+  QAction* exitSetup = barItem("ExitSetup", "E&xit", [this] { ExitSetup(); });
+  QAction* exitProgram = barItem("ExitProgram", "E&xit", [this] { ShutDownAndEnd(); });
 
   QMenu* help = NamedMenu(bar->addMenu("&Help"), "HelpMenu");
   for (const Document& document : kDocuments) {
@@ -183,10 +167,16 @@ void Form1::BuildMenus() {
   setupMenus_ = {
       view->menuAction(),    bible, exitSetup, programs->menuAction(), showHelp->menuAction(),
       autoShow->menuAction()};
+  mainMenus_ = {file->menuAction(), notes->menuAction(), help->menuAction(), setup,
+                show->menuAction(), exitProgram};
 }
 
 void Form1::SetSetupMenusVisible(bool visible) {
   for (QAction* menu : setupMenus_) SetMenuBarItemVisible(menu, visible);
+}
+
+void Form1::SetMainMenusVisible(bool visible) {
+  for (QAction* menu : mainMenus_) SetMenuBarItemVisible(menu, visible);
 }
 
 void Form1::SetMenuBarItemVisible(QAction* item, bool visible) {

@@ -269,10 +269,7 @@ void Form1::BuildToolbar() {
     if (Available(links.OpenImport, "The import screen")) links.OpenImport();
   });
   connect(Command3D46, &QPushButton::clicked, this, [&p] { RunFileManager(p); });
-  connect(Command3D47, &QPushButton::clicked, this, [this] {
-    HideHints();
-    if (Available(links.EnterSetup, "The setup screen")) links.EnterSetup();
-  });
+  connect(Command3D47, &QPushButton::clicked, this, &Form1::EnterSetup);
   connect(Command3D48, &QPushButton::clicked, this, [this] {
     SelectCategory(1);
     if (Available(links.CreateSong, "The slide editor")) links.CreateSong();
@@ -282,23 +279,15 @@ void Form1::BuildToolbar() {
     RunForegroundEditor(program_, "");
   });
   connect(Command3D50, &QPushButton::clicked, this, &Form1::ShutDownAndEnd);
-  connect(Command3D51, &QPushButton::clicked, this, [this] {
-    if (Available(links.ChangeProgramColor, "Changing the program colors"))
-      links.ChangeProgramColor(false);
-  });
+  connect(Command3D51, &QPushButton::clicked, this, [this] { ChangeProgramColorClick(false); });
   connect(Command3D16, &QPushButton::clicked, this, [&p] { SingleSpacingHint(p); });
   connect(Command3D52, &QPushButton::clicked, this, [&p] { DoubleSpacingHint(p); });
-  connect(Command3D53, &QPushButton::clicked, this, [this] {
-    if (Available(links.SetWaitTime, "Setting the auto show wait time")) links.SetWaitTime(false);
-  });
+  connect(Command3D53, &QPushButton::clicked, this, [this] { SetWaitTimeClick(false); });
   connect(Command3D54, &QPushButton::clicked, this, [this] {
+    // The reset goes on to leave the setup screen, which writes the
+    // settings it has put back.
     ResetSysDefaults(program_);
-    // The reset is also offered on the setup screen, which it then leaves.
-    if (links.ExitSetup) {
-      links.ExitSetup();
-    } else {
-      RefreshMainScreen();
-    }
+    ExitSetup();
   });
   connect(Command3D55, &QPushButton::clicked, this, [&p] { ChangeFontHint(p); });
 }

@@ -14,12 +14,15 @@
 #include "StartupFixture.h"
 #include "foundation/Startup.h"
 #include "foundation/TitleScreen.h"
+#include "platform/Codepage.h"
+#include "platform/LineFile.h"
 #include "platform/qt/ClassicControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
 #include "service/ClassicPalette.h"
 #include "service/MainScreen.h"
+#include "service/MainScreenTexts.h"
 #include "service/NotesWindow.h"
 #include "show/ShowLauncher.h"
 
@@ -64,6 +67,15 @@ class MainScreenTest : public lumora::test::StartupFixture {
     EXPECT_NE(action, nullptr) << name;
     return action;
   }
+  // Line `number` (from 1) of a settings file in the data root.
+  std::string SettingsLine(const char* file, size_t number) {
+    const std::vector<std::string> lines = SplitLines(Read(std::string("c:\\church\\") + file));
+    return number <= lines.size() ? lines[number - 1] : "<missing>";
+  }
+  SSPanel* SetupLine(int category) {
+    return form.findChild<SSPanel*>(QStringLiteral("Panel3D23(%1)").arg(category));
+  }
+  QColor FaceColor() { return form.centralWidget()->palette().color(QPalette::Window); }
   void CtrlKey(QWidget* button, Qt::Key key) { QTest::keyClick(button, key, Qt::ControlModifier); }
   void ClickEntry(QListWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -425,15 +437,9 @@ TEST_F(MainScreenTest, ScreensOfLaterReleasesSayTheyAreNotAvailable) {
     const char* what;
   };
   const Case cases[] = {
-      {"PrintService", "The service printout"},
-      {"DeleteService", "The service archive screen"},
-      {"CreateWebSite", "The web page builder"},
-      {"Import", "The import screen"},
-      {"Setup", "The setup screen"},
-      {"ChangeBackgroundColors", "Changing the service background color"},
-      {"ChurchName", "Setting the church name"},
-      {"CreateTextFiles", "The slide editor"},
-      {"Praise", "The edit-a-file screen"},
+      {"PrintService", "The service printout"},  {"DeleteService", "The service archive screen"},
+      {"CreateWebSite", "The web page builder"}, {"Import", "The import screen"},
+      {"CreateTextFiles", "The slide editor"},   {"Praise", "The edit-a-file screen"},
   };
   for (const Case& c : cases) {
     dialogs.ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok,
@@ -480,6 +486,146 @@ TEST_F(MainScreenTest, HelpMessagesNameTheButtonRange) {
                         "point the mouse to any button from  (OPENING to ILLUSTRATION) \r\rPress "
                         "and hold");
   Action("Linesperpage")->trigger();
+}
+
+// ---- The setup screen ----
+
+TEST_F(MainScreenTest, TheSetupScreenTakesThePlaceOfTheColumnsAndTheToolbarUntilItIsLeft) {
+  Start({2});
+  program.CurrentCategory = 4;
+  program.SettingsChanged = true;  // changed before: not confirmed on leaving
+  Action("Setup")->trigger();
+  EXPECT_TRUE(form.SetupMode);
+  EXPECT_FALSE(program.SettingsChanged);
+  for (const Form1::ToolButton& tool : form.toolbar) EXPECT_TRUE(tool.button->isHidden());
+  for (int i = 1; i <= kCategoryCount; ++i) {
+    EXPECT_TRUE(form.columns[i].category->isHidden()) << i;
+    EXPECT_TRUE(form.columns[i].list->isHidden()) << i;
+    EXPECT_TRUE(form.columns[i].showAll->isHidden()) << i;
+    ASSERT_NE(SetupLine(i), nullptr) << i;
+    EXPECT_FALSE(SetupLine(i)->isHidden()) << i;
+  }
+  EXPECT_EQ(SetupLine(1)->caption(),
+            "OPENING --> " + LowerCase(CategorySettingsText(program.category(1))));
+  EXPECT_EQ(SetupLine(13)->caption().rfind("ILLUSTRATION -->  arial   30-points", 0), 0u);
+  EXPECT_EQ(program.CurrentCategory, 4);
+  EXPECT_EQ(FaceColor(), Form1::QBColor(0));
+  for (const char* name : {"ExitSetup", "GraFeditor", "ShowHelpFiles", "AutoShowTimer", "ShowFiles",
+                           "SetupBibleProgram", "ColorsMenu", "TitleMenu"})
+    EXPECT_TRUE(Action(name)->isVisible()) << name;
+  for (const char* name : {"FileMenu", "HelpMenu", "Setup", "ShowMenu", "ExitProgram"})
+    EXPECT_FALSE(Action(name)->isVisible()) << name;
+  for (SSPanel* panel : {form.Panel3D24, form.Panel3D25, form.Panel3D26})
+    EXPECT_FALSE(panel->isHidden());
+  EXPECT_EQ(form.Panel3D24->caption(), "View both graphics and text files");
+  EXPECT_EQ(form.Panel3D26->caption(), "No graphics editor selected");
+
+  // Leaving writes the settings files even with nothing changed, quietly.
+  tp.drive.drives().RemoveFile("c:\\church\\General.ch");
+  tp.drive.drives().RemoveFile("c:\\church\\fonts.ch");
+  Action("ExitSetup")->trigger();
+  EXPECT_FALSE(form.SetupMode);
+  EXPECT_TRUE(Exists("c:\\church\\General.ch"));
+  EXPECT_TRUE(Exists("c:\\church\\fonts.ch"));
+  EXPECT_TRUE(dialogs.shown().empty());
+  for (const Form1::ToolButton& tool : form.toolbar) EXPECT_FALSE(tool.button->isHidden());
+  EXPECT_FALSE(form.Command3D1->isHidden());
+  EXPECT_FALSE(form.list1->isHidden());
+  EXPECT_FALSE(form.Command3D5->isHidden());  // Category 1 holds items
+  EXPECT_TRUE(form.Command3D6->isHidden());   // Category 2 does not
+  EXPECT_TRUE(SetupLine(1)->isHidden());
+  EXPECT_TRUE(form.Panel3D24->isHidden());
+  EXPECT_EQ(FaceColor(), ClassicColor(program.ProgramColor));
+  EXPECT_TRUE(Action("FileMenu")->isVisible());
+  EXPECT_TRUE(Action("ExitProgram")->isVisible());
+  EXPECT_FALSE(Action("ExitSetup")->isVisible());
+}
+
+TEST_F(MainScreenTest, SettingsChangedOnTheSetupScreenAreWrittenAndConfirmedOnLeaving) {
+  Start();
+  QTest::mouseClick(form.Command3D47, Qt::LeftButton);
+  ASSERT_TRUE(form.SetupMode);
+
+  dialogs.ExpectMessage("AUTO SHOW")
+      .ExpectInput("SHOW TIMER", "66")
+      .ExpectMessage("DURATION", MsgAnswer::Ok, "Duration cannot exceed 65 seconds!!!!")
+      .ExpectInput("SHOW TIMER", "2.5");
+  Action("SetWaitTime")->trigger();
+  EXPECT_EQ(form.Panel3D15->caption(), "Auto Show - every 2.5 seconds");
+
+  dialogs.ExpectInput("Church Title", "Grace Chapel, Main Street");
+  Action("ChurchName")->trigger();
+  EXPECT_EQ(FromQ(form.windowTitle()), "Grace Chapel, Main Street");
+
+  dialogs.ExpectMessage("VIEW OPTION", MsgAnswer::Yes, "only BMP FILES");
+  Action("BmpFiles")->trigger();
+  EXPECT_EQ(form.Panel3D24->caption(), "View graphics files");
+
+  dialogs.ExpectMessage("SHOW HELP").ExpectMessage("SHOW HELP DISABLED");
+  Action("DontShow")->trigger();
+  EXPECT_EQ(form.Panel3D25->caption(), "Don't Show Help Files");
+
+  dialogs.ExpectMessage("FOREGROUND COLORS").ExpectColor(255);
+  Action("ChangeForegroundColors")->trigger();
+
+  dialogs.ExpectMessage("SETUP", MsgAnswer::Ok, "All changes have been saved");
+  Action("ExitSetup")->trigger();
+  EXPECT_FALSE(program.SettingsChanged);
+  EXPECT_EQ(dialogs.last().icon, MsgIcon::Exclamation);
+  EXPECT_EQ(SettingsLine("General.ch", 2), " 255 ");
+  EXPECT_EQ(SettingsLine("General.ch", 16), "Grace Chapel, Main Street");
+  EXPECT_EQ(SettingsLine("General.ch", 17), " 2500 ");
+  EXPECT_EQ(SettingsLine("fonts.ch", 66), " 0 ");
+  EXPECT_EQ(SettingsLine("fonts.ch", 68), " 2 ");
+  EXPECT_EQ(FromQ(form.windowTitle()), "Grace Chapel, Main Street");
+}
+
+TEST_F(MainScreenTest, CancelledSetupDialoguesChangeNothing) {
+  Start();
+  Action("Setup")->trigger();
+  const std::string generalBefore = Read("c:\\church\\General.ch");
+  dialogs.ExpectMessage("BACKGROUND COLORS").ExpectColor(255, false);
+  Action("ChangeBackgroundColors")->trigger();
+  dialogs.ExpectColor(255, false);
+  Action("ChangeProgramColors")->trigger();
+  dialogs.ExpectMessage("AUTO SHOW")
+      .ExpectInput("SHOW TIMER", "")
+      .ExpectMessage("CANCEL", MsgAnswer::Ok, "No changes have been made");
+  Action("SetWaitTime")->trigger();
+  dialogs.ExpectMessage("VIEW OPTION", MsgAnswer::No);
+  Action("TextFiles")->trigger();
+  EXPECT_FALSE(program.SettingsChanged);
+  EXPECT_EQ(FaceColor(), Form1::QBColor(0));
+
+  const size_t boxes = dialogs.shown().size();
+  Action("ExitSetup")->trigger();
+  EXPECT_EQ(dialogs.shown().size(), boxes);  // no confirmation
+  EXPECT_EQ(Read("c:\\church\\General.ch"), generalBefore);
+  EXPECT_EQ(form.Panel3D15->caption(), "Auto Show - every 15 seconds");
+}
+
+TEST_F(MainScreenTest, TheToolbarChangesTheProgramColourAndTheWaitTimeWithoutExplaining) {
+  Start();
+  dialogs.ExpectColor(32768);
+  QTest::mouseClick(form.Command3D51, Qt::LeftButton);
+  EXPECT_EQ(program.ProgramColor, 32768u);
+  EXPECT_EQ(program.ServiceBackColor, 0u);
+  EXPECT_EQ(FaceColor(), ClassicColor(32768));
+  EXPECT_TRUE(program.SettingsChanged);
+
+  dialogs.ExpectInput("SHOW TIMER", "1");
+  QTest::mouseClick(form.Command3D53, Qt::LeftButton);
+  EXPECT_EQ(form.Panel3D15->caption(), "Auto Show - every 1 second");
+
+  // The reset button puts the defaults back and leaves the setup screen,
+  // which writes them.
+  dialogs.ExpectMessage("CHANGE ALL SETTINGS", MsgAnswer::Yes)
+      .ExpectMessage("ORIGINAL SETTINGS")
+      .ExpectMessage("SETUP", MsgAnswer::Ok, "All changes have been saved");
+  QTest::mouseClick(form.Command3D54, Qt::LeftButton);
+  EXPECT_EQ(SettingsLine("General.ch", 17), " 15000 ");
+  EXPECT_EQ(SettingsLine("General.ch", 60), " 8421376 ");
+  EXPECT_EQ(FaceColor(), ClassicColor(8421376));
 }
 
 // ---- The exits ----
