@@ -42,6 +42,7 @@ void Form1::BuildSetupLines() {
     line->setBackColor(QBColor(kLightGrey));
     line->setForeColor(QBColor(kBlack));
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setIndent(6);
     line->hide();
     Panel3D23[static_cast<size_t>(i)] = line;
   }
