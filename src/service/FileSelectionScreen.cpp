@@ -23,15 +23,13 @@
 #include "platform/qt/QtWebView.h"
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
+#include "files/SetupSettings.h"
 #include "service/FileSelectionWidgets.h"
 #include "service/OrderListScreen.h"
 
 namespace lumora {
 namespace {
 
-// The file list patterns of the file view modes 1 to 3.
-constexpr std::array<const char*, 4> kViewModePatterns = {
-    "*.txt", "*.txt;*.htm;*.html", "*.bmp;*.gif;*.jpg", "*.html;*.htm;*.txt;*.bmp;*.gif;*.jpg"};
 constexpr const char* kBackgroundPattern = "*.bmp;*.gif;*.jpg";
 
 }  // namespace
@@ -64,7 +62,7 @@ void Form6::BuildControls() {
   Drive1 = NewBrowserBox<DriveListBox>(drives, face_, "Drive1");
   Dir1 = NewBrowserBox<DirListBox>(drives, face_, "Dir1");
   File1 = NewBrowserBox<FileListBox>(drives, face_, "File1");
-  File1->setPattern(kViewModePatterns[0]);
+  File1->setPattern("*.txt");
   Drive2 = NewBrowserBox<DriveListBox>(drives, face_, "Drive2");
   Dir2 = NewBrowserBox<DirListBox>(drives, face_, "Dir2");
   File2 = NewBrowserBox<FileListBox>(drives, face_, "File2");
@@ -208,7 +206,7 @@ void Form6::ApplyViewModePattern() {
   const int mode = program_.ViewMode;
   if (mode == viewModeApplied_ || mode < 1 || mode > 3) return;
   viewModeApplied_ = mode;
-  File1->setPattern(kViewModePatterns[static_cast<size_t>(mode)]);
+  File1->setPattern(ViewModePattern(mode));
 }
 
 void Form6::Open(int category) {

@@ -182,7 +182,7 @@ class Form6 : public QMainWindow {
 
   // FileSelectionScreen_Menus.cpp
   void BuildMenus();
-  void SetForegroundPattern(const char* pattern);
+  void SetForegroundPattern(const std::string& pattern);
   void DeleteFiles(bool backgrounds);
   void NotAvailable(const char* what);
 

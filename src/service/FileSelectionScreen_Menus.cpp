@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "files/ExternalPrograms.h"
+#include "files/SetupSettings.h"
 #include "foundation/Program.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/FileListBox.h"
@@ -130,9 +131,9 @@ void Form6::BuildMenus() {
     File1->refresh();
     RefreshFileCounts();
   });
-  on(TextOnly, [this] { SetForegroundPattern("*.txt;*.htm;*.html"); });
-  on(BmpOnly, [this] { SetForegroundPattern("*.bmp;*.gif;*.jpg"); });
-  on(BmpAndText, [this] { SetForegroundPattern("*.html;*.htm;*.txt;*.bmp;*.gif;*.jpg"); });
+  on(TextOnly, [this] { SetForegroundPattern(ViewModePattern(kViewTextFiles)); });
+  on(BmpOnly, [this] { SetForegroundPattern(ViewModePattern(kViewPictureFiles)); });
+  on(BmpAndText, [this] { SetForegroundPattern(ViewModePattern(kViewAllFiles)); });
   on(VewBackAllFiles, [this] {
     File2->setPattern("*.bmp;*.gif;*.jpg");
     File2->clearFileName();
@@ -155,7 +156,7 @@ void Form6::BuildMenus() {
   on(Help, [this] { FileSelectionHelp(program_); });
 }
 
-void Form6::SetForegroundPattern(const char* pattern) {
+void Form6::SetForegroundPattern(const std::string& pattern) {
   File1->setPattern(pattern);
   Dir1->refresh();
   RefreshFileCounts();
