@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/Editor.h"
 #include "foundation/Category.h"
 #include "platform/Platform.h"
 #include "service/ServiceItem.h"
@@ -147,6 +148,10 @@ struct Program : ProgramData {
   // seams to its screens and effects.
   ShowState show;
   ShowHooks showHooks;
+
+  // The slide editor's two windows and its state (editor/Editor.h); it lives
+  // as long as the program, as its undo files do.
+  Editor editor;
 
   // Outside programs (files/ExternalPrograms.h). The document viewer starts
   // empty in every run and is settled once, at the first mouse move over the

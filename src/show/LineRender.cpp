@@ -368,7 +368,10 @@ void EndLine(LineRenderContext& context, const LinePlace& place) {
   }
 }
 
-bool LineFontUsable(Program& program, SlideTextState& textState, const std::string& text) {
+// One line read as a show reads it and its font put on the surface; whether
+// the font block could be applied comes back in `fontError`.
+SlideLine PrepareLineAlone(Program& program, SlideTextState& textState, const std::string& text,
+                           bool& fontError) {
   LineState state;
   const LineRenderHooks hooks;
   SlideTextContext reading = MakeSlideTextContext(program, textState);
@@ -378,7 +381,19 @@ bool LineFontUsable(Program& program, SlideTextState& textState, const std::stri
   ReplaceMarkers(line.Text);
   ReadInlineCodes(line, false, reading);
   PrepareLineFont(context, line);
-  return !state.FontError;
+  fontError = state.FontError;
+  return line;
+}
+
+bool LineFontUsable(Program& program, SlideTextState& textState, const std::string& text) {
+  bool fontError = false;
+  PrepareLineAlone(program, textState, text, fontError);
+  return !fontError;
+}
+
+bool LineCodesUsable(Program& program, SlideTextState& textState, const std::string& text) {
+  bool fontError = false;
+  return !PrepareLineAlone(program, textState, text, fontError).Failed && !fontError;
 }
 
 }  // namespace lumora

@@ -175,5 +175,8 @@ std::uint32_t ColorOf(const std::string& text);
 // been reported when this answers false. Uses the carried 3D colours of
 // `textState` like a show does.
 bool LineFontUsable(Program& program, SlideTextState& textState, const std::string& line);
+// The editor's check before saving asks more: a line whose codes cannot be
+// read fails as well (it has been reported when this answers false).
+bool LineCodesUsable(Program& program, SlideTextState& textState, const std::string& line);
 
 }  // namespace lumora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/EditorFiles.h"
+#include "foundation/Program.h"
+#include "support/TestPlatform.h"
+
+namespace lumora::test {
+
+// A program on a temporary drive with the editor opened from the main screen
+// on the first Category (c:\church\songs), and a record of the screen hooks.
+class EditorTest : public ::testing::Test {
+ protected:
+  EditorTest() {
+    tp.drive.Write("c:\\church\\songs\\keep.txt", "kept\r\n");
+    editor.hooks.ShowWindow = [this](int n) { calls.push_back("show " + std::to_string(n)); };
+    editor.hooks.FindText = [this](int n, const std::string& text) {
+      calls.push_back("find " + std::to_string(n) + " " + text);
+    };
+    editor.hooks.ShowReturnScreen = [this](EditorReturn) { calls.push_back("return"); };
+    OpenEditor(program, EditorReturn::MainScreen);
+    calls.clear();
+  }
+
+  std::string Read(const std::string& path) const { return tp.drive.Read(path); }
+  // Puts text into window N as typing would.
+  void Type(int window, const std::string& text) {
+    editor.window(window).Text = text;
+    KeyTyped(program, window);
+  }
+  ScriptedDialogs& dialogs() { return tp.dialogs; }
+
+  TestPlatform tp;
+  Program& program = tp.program;
+  Editor& editor = program.editor;
+  std::vector<std::string> calls;
+};
+
+}  // namespace lumora::test
