@@ -123,10 +123,8 @@ void StartFileDrag(Program& program, const std::string& name) {
   // A picture's bytes are no line worth keeping.
   if (IsPictureFile(editor.DragPath)) return;
   std::string bytes;
-  if (program.platform.drives.ReadFile(editor.DragPath, bytes)) {
-    const std::vector<std::string> lines = SplitLines(bytes.substr(0, bytes.find_first_of("\r\n")));
-    if (!lines.empty()) editor.DragFirstLine = lines.front();
-  }
+  if (program.platform.drives.ReadFile(editor.DragPath, bytes))
+    editor.DragFirstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
 }
 
 bool DropFile(Program& program, int window) {
@@ -199,6 +197,10 @@ bool TakeUndoCopy(Program& program, int window) {
   const Drives& drives = program.platform.drives;
   return drives.WriteFileAtomic(EditorWorkFile(program, source.UndoFile()), source.Text) &&
          WriteLineFile(drives, EditorWorkFile(program, source.UndoNameFile()), {source.FilePath});
+}
+
+void FocusCurrentWindow(Program& program) {
+  EditorHooks::Call(program.editor.hooks.FocusWindow, program.editor.CurrentWindow);
 }
 
 bool CheckWindowHasText(Program& program) {

@@ -37,7 +37,8 @@ std::string EditorWorkingDirectory(const Program& program);
 // command's picture panel close, the small browser and the search buttons
 // are hidden. Ends the quiet time after a preview.
 void ClickWindow(Program& program, int window);
-// A key typed in window N: it becomes current and the text counts as changed.
+// A key typed in window N (Escape too, before ExitEditor): it becomes current
+// and the text counts as changed.
 void KeyTyped(Program& program, int window);
 
 // File > Open: the file panel on the working directory with all kinds.
@@ -68,6 +69,7 @@ bool TakeUndoCopy(Program& program, int window);
 // but blanks.
 bool CheckWindowHasText(Program& program);
 void ShowTooLongMessage(Program& program);
+void FocusCurrentWindow(Program& program);
 
 // Save As for the current window; with `forNotepad`, the caution that the
 // window will be cleared comes before the dialog. True when the file was

@@ -42,14 +42,16 @@ bool CheckSlideText(Program& program, const std::string& text) {
           "sure to do a FINAL PREVIEW before saving your final file",
           title, MsgIcon::None, MsgButtons::YesNo, 2) == MsgAnswer::Yes;
 
-  // The check reads the text from its work file, as the show's checks do.
+  // The check reads the text from its work file, as the show's checks do; a
+  // work file that cannot be written would leave an older text to check.
+  dialogs.SetBusyPointer(true);
   const std::string checkPath = EditorWorkFile(program, kCheckFile);
   std::string error;
   if (!program.platform.drives.WriteFileAtomic(checkPath, text, &error)) {
+    dialogs.SetBusyPointer(false);
     dialogs.Message(error + "\r\rwhen writing " + checkPath, "FILE ERROR", MsgIcon::Exclamation);
     return false;
   }
-  dialogs.SetBusyPointer(true);
   EditorHooks::Call(editor.hooks.ShowCheckButton, editor.CurrentWindow == 1 ? 0.005 : 0.505,
                     std::string("CHECKING CONTROL CODES..."), checkCodes);
 

@@ -10,6 +10,8 @@ struct EditorWindow {
   explicit EditorWindow(int number) : Number(number), Caption(DefaultCaption()) {}
 
   int Number;  // 1 (left) or 2 (right)
+  // The window's text as a classic text box holds it (Windows-1252, lines
+  // ending in CR LF); the screen keeps it in step with its widget.
   std::string Text;
   // The path the text was loaded from or saved to; empty when none.
   std::string FilePath;
