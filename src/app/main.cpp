@@ -8,9 +8,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "editor/EditorScreen.h"
 #include "foundation/Program.h"
 #include "platform/CommandLine.h"
 #include "platform/Drives.h"
+#include "platform/qt/DirListBox.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventPump.h"
@@ -20,6 +22,8 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSurface.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/SSCommand.h"
 #include "service/ArchiveScreen.h"
 #include "service/FileSelectionScreen.h"
 #include "service/MainScreen.h"
@@ -104,6 +108,27 @@ int main(int argc, char** argv) {
     archiveScreen.Open(directory, pattern);
   };
   mainScreen.links.PrintService = [&] { PrintService(program); };
+  // The slide editor: CREATE SONG and Create, Text Files on the main screen
+  // open it empty; the selection screen hands it a file (or none) and is
+  // shown again when the editor is left.
+  Form14 editorScreen(program, &mainScreen, &selectionScreen);
+  // Its caption names the Category last opened and its lines per page.
+  mainScreen.links.CreateSong = [&] {
+    editorScreen.setWindowTitle(ToQ(mainScreen.EditorCaption));
+    editorScreen.OpenFromMainScreen();
+  };
+  selectionScreen.links.EditInEditor = [&](const std::string& path) {
+    editorScreen.setWindowTitle(ToQ(mainScreen.EditorCaption));
+    editorScreen.OpenFromSelectionScreen(path, selectionScreen.Dir1->path());
+  };
+  // Leaving the editor puts the main screen's show buttons back to SHOW ALL.
+  program.editor.hooks.ResetMainShowButtons = [&] {
+    for (int i = 1; i <= kCategoryCount; ++i) {
+      SSCommand* button = mainScreen.columns.at(static_cast<size_t>(i)).showAll;
+      button->setCaption("SHOW ALL");
+      button->setForeColor(Form1::QBColor(9));
+    }
+  };
   if (!mainScreen.Load()) return 1;
   return QApplication::exec();
 }

@@ -3,7 +3,6 @@
 // way back.
 #include "service/ArchiveScreen.h"
 
-#include <cstdint>
 #include <vector>
 
 #include <QAction>
@@ -32,7 +31,6 @@ constexpr const char* kHint =
     "file(s) then click ADD TO LIST or you can use the MOUSE to highlight any file(s) then hold "
     "the left mouse button and drag it into the destination box";
 constexpr const char* kDragSource = "File1";
-constexpr std::uint32_t kBlack = 0;
 
 }  // namespace
 
@@ -164,13 +162,8 @@ void Form4::ShowScreen() {
 }
 
 void Form4::Leave() {
-  if (archive_.ReturnTo == ArchiveReturn::SelectionScreen && selectionScreen_)
-    selectionScreen_->ShowAgain();
-  else if (mainScreen_)
-    ShowScreenMaximized(*mainScreen_);
-  SetFaceColor(*face_, kBlack);
-  face_->hide();
-  hide();
+  const bool toSelection = archive_.ReturnTo == ArchiveReturn::SelectionScreen;
+  ReturnFromScreen(*this, *face_, toSelection ? selectionScreen_.data() : nullptr, mainScreen_);
 }
 
 FileSelectionList Form4::List() const {

@@ -25,6 +25,7 @@
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
 #include "service/ClassicPalette.h"
+#include "service/FileSelectionScreen.h"
 
 namespace lumora {
 namespace {
@@ -140,6 +141,17 @@ void ShowScreenMaximized(QWidget& screen) {
   if (const QScreen* where = screen.screen()) screen.setGeometry(where->availableGeometry());
   screen.showMaximized();
   screen.raise();
+}
+
+void ReturnFromScreen(QMainWindow& screen, QWidget& face, Form6* selectionScreen,
+                      QWidget* mainScreen) {
+  if (selectionScreen)
+    selectionScreen->ShowAgain();
+  else if (mainScreen)
+    ShowScreenMaximized(*mainScreen);
+  SetFaceColor(face, 0);  // black
+  face.hide();
+  screen.hide();
 }
 
 bool LoadPicturePreview(Program& program, QLabel& image, const std::string& path,

@@ -28,6 +28,7 @@ class DirListBox;
 class Dialogs;
 class DriveListBox;
 class FileListBox;
+class Form6;
 class SSCommand;
 class SSPanel;
 
@@ -58,6 +59,13 @@ void SetFaceColor(QWidget& face, std::uint32_t color);
 // Shows a screen maximised; without a window manager, which is what
 // maximises a window, it is also given the whole screen by hand.
 void ShowScreenMaximized(QWidget& screen);
+
+// Leaves a screen for the one that opened it: the file selection screen
+// (shown again with its lists reread) when it is given, else the main
+// screen. The face goes black and hides first, so that nothing of this
+// screen's last use shows when it comes up again.
+void ReturnFromScreen(QMainWindow& screen, QWidget& face, Form6* selectionScreen,
+                      QWidget* mainScreen);
 
 // Loads a picture into a stretched preview. False, with the platform's
 // error text (or "Invalid picture format") in `error`, when it cannot be
