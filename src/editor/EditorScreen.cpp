@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QWebEngineView>
 
 #include "editor/EditorFiles.h"
 #include "foundation/Program.h"
@@ -15,6 +16,7 @@
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/DriveListBox.h"
 #include "platform/qt/FileListBox.h"
+#include "platform/qt/QtWebView.h"
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
 #include "service/FileSelection.h"
@@ -45,13 +47,18 @@ QPlainTextEdit* NewTextWindow(QWidget* parent, const char* name) {
 
 }  // namespace
 
-Form14::Form14(Program& program, QWidget* mainScreen, Form6* selectionScreen, QWidget* parent)
+Form14::Form14(Program& program, QWidget* mainScreen, Form6* selectionScreen,
+               std::unique_ptr<WebView> webView, QWidget* parent)
     : QMainWindow(parent),
       program_(program),
       mainScreen_(mainScreen),
       selectionScreen_(selectionScreen) {
   setObjectName("Form14");
   face_ = NewScreenFace(*this, "Form14Face", this);
+  webView_ =
+      webView ? std::move(webView) : std::make_unique<QtWebView>(face_, program_.platform.drives);
+  WebBrowser1 = webView_.get();
+  WebBrowser1->SetVisible(false);
   BuildControls();
   BuildMenus();
   ConnectWindows();
@@ -142,6 +149,10 @@ void Form14::LayOut() {
                 *PicturePanel);
   FilePanel->raise();
   Command3D2->raise();
+  // The small browser stands beside the file panel, over Window 2.
+  const int left = Text3->x();
+  WebBrowser1->Place(left * 15, FilePanel->y() * 15, (FilePanel->x() - left) * 15,
+                     FilePanel->height() / 2 * 15);
 }
 
 void Form14::ApplyWindowSettings() {
@@ -174,6 +185,10 @@ void Form14::SetHooks() {
     if (!PicturePanel->isVisibleTo(this)) return;
     PicturePanel->hide();
     LayOut();
+  };
+  h.HideSmallBrowser = [this] {
+    WebBrowser1->Navigate("");
+    WebBrowser1->SetVisible(false);
   };
   h.ShowCheckButton = [this](double left, const std::string& caption, bool show) {
     ShowCheckButton(left, caption, show);

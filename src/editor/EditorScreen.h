@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include "editor/Editor.h"
+#include "platform/WebView.h"
 #include "service/FileSelectionWidgets.h"
 
 class QAction;
@@ -44,9 +46,10 @@ class Form14 : public QMainWindow {
 
  public:
   // `mainScreen` and `selectionScreen` are shown again when the editor is
-  // left, whichever opened it.
+  // left, whichever opened it. `webView` replaces the small browser (tests);
+  // without it the screen makes its own.
   Form14(Program& program, QWidget* mainScreen, Form6* selectionScreen = nullptr,
-         QWidget* parent = nullptr);
+         std::unique_ptr<WebView> webView = nullptr, QWidget* parent = nullptr);
   ~Form14() override;
 
   // Both windows empty; Exit goes back to the main screen, which hides.
@@ -74,6 +77,8 @@ class Form14 : public QMainWindow {
   FileListBox* File1 = nullptr;
   QLabel* Image1 = nullptr;
   SSCommand* Command3D32 = nullptr;
+  // The small browser that shows a web page of the file panel.
+  WebView* WebBrowser1 = nullptr;
   // The button of the control-code check.
   SSCommand* Command3D2 = nullptr;
 
@@ -120,6 +125,7 @@ class Form14 : public QMainWindow {
   Program& program_;
   QPointer<QWidget> mainScreen_;
   QPointer<Form6> selectionScreen_;
+  std::unique_ptr<WebView> webView_;
   QWidget* face_ = nullptr;
   bool showingText_ = false;  // the model's text is being put into a window
   bool opening_ = false;      // the panel's boxes are being set: their handlers keep quiet

@@ -16,6 +16,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
+#include "service/FileSelectionList.h"
 
 namespace lumora {
 namespace {
@@ -174,6 +175,16 @@ bool Form14::FilterFilePanelEvent(QObject* watched, QEvent* event) {
     if (name.empty()) return true;
     StartFileDrag(program_, name);
     StartSelectionDrag(*File2, kDragSource, name);
+    return true;
+  }
+  // Space on a web page shows it in the small browser.
+  if (watched == File2 && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    const std::string name = File2->fileName();
+    if (name.empty() || !IsWebPageName(name)) return false;
+    WebBrowser1->SetOffline(true);
+    WebBrowser1->Navigate(JoinPath(Dir2->path(), name));
+    WebBrowser1->SetVisible(true);
     return true;
   }
   return false;

@@ -1,6 +1,6 @@
 // The editor's screen with its real widgets: opened from the main screen and
 // from the file selection screen, typing and saving, a drop from the file
-// panel, and the way back.
+// panel with its web page preview, and the way back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,9 +40,12 @@ class EditorScreenTest : public ::testing::Test {
   EditorScreenTest() {
     tp.drive.Write(Song("amazing.txt"), "Amazing grace\r\nhow sweet the sound\r\n");
     tp.drive.Write(Song("come.txt"), "Come thou fount\r\n");
+    tp.drive.Write(Song("page.htm"), "<html></html>");
     program.ShowHelp = 0;
     selection = std::make_unique<Form6>(program, &mainScreen, std::make_unique<RecordingWebView>());
-    form = std::make_unique<Form14>(program, &mainScreen, selection.get());
+    auto browser = std::make_unique<RecordingWebView>();
+    web = browser.get();
+    form = std::make_unique<Form14>(program, &mainScreen, selection.get(), std::move(browser));
     // As the program wires them.
     selection->links.EditInEditor = [this](const std::string& path) {
       form->OpenFromSelectionScreen(path, selection->Dir1->path());
@@ -72,6 +75,7 @@ class EditorScreenTest : public ::testing::Test {
   QWidget mainScreen;
   std::unique_ptr<Form6> selection;
   std::unique_ptr<Form14> form;
+  RecordingWebView* web = nullptr;
 };
 
 TEST_F(EditorScreenTest, FromTheMainScreenBothWindowsAreEmptyAndEscapeGoesBack) {
@@ -172,7 +176,13 @@ TEST_F(EditorScreenTest, AFileDroppedFromTheFilePanelOpensInWindowTwo) {
   ASSERT_TRUE(form->FilePanel->isVisible());
   EXPECT_EQ(form->Dir2->path(), kSongs);
   EXPECT_EQ(form->File2->pattern(), kEditorAllFiles);
-  ASSERT_EQ(form->File2->count(), 2);
+  ASSERT_EQ(form->File2->count(), 3);
+
+  // Space on a web page shows it in the small browser.
+  form->File2->setCurrentRow(2);  // page.htm
+  QTest::keyClick(form->File2, Qt::Key_Space);
+  EXPECT_TRUE(web->visible);
+  EXPECT_EQ(web->page, Song("page.htm"));
 
   // The drag starts on come.txt and ends on Window 2.
   StartFileDrag(program, "come.txt");
@@ -194,6 +204,8 @@ TEST_F(EditorScreenTest, AFileDroppedFromTheFilePanelOpensInWindowTwo) {
   EXPECT_EQ(form->SSPanel1->caption(), Song("amazing.txt"));
   QTest::mouseClick(form->Text2->viewport(), Qt::LeftButton);
   EXPECT_FALSE(form->FilePanel->isVisible());
+  EXPECT_FALSE(web->visible);
+  EXPECT_EQ(web->page, "");
   EXPECT_EQ(program.editor.CurrentWindow, 1);
 }
 
