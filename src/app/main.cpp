@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "editor/EditorScreen.h"
+#include "files/EditAFileScreen.h"
 #include "foundation/Program.h"
 #include "platform/CommandLine.h"
 #include "platform/Drives.h"
@@ -120,6 +121,14 @@ int main(int argc, char** argv) {
   selectionScreen.links.EditInEditor = [&](const std::string& path) {
     editorScreen.setWindowTitle(ToQ(mainScreen.EditorCaption));
     editorScreen.OpenFromSelectionScreen(path, selectionScreen.Dir1->path());
+  };
+  // File, Edit Or Print opens one Category's files for single-file work; the
+  // editor opened from there comes back to it.
+  Form9 editAFileScreen(program, &mainScreen);
+  mainScreen.links.OpenEditAFile = [&](int category) { editAFileScreen.Open(category); };
+  editAFileScreen.links.EditInEditor = [&](const std::string& path, const std::string& directory) {
+    editorScreen.setWindowTitle(ToQ(mainScreen.EditorCaption));
+    editorScreen.OpenFor([&] { editAFileScreen.ShowAgain(); }, path, directory);
   };
   // Leaving the editor puts the main screen's show buttons back to SHOW ALL.
   program.editor.hooks.ResetMainShowButtons = [&] {

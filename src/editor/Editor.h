@@ -11,7 +11,8 @@
 namespace lumora {
 
 // The screen the editor goes back to on Exit.
-enum class EditorReturn { MainScreen, FileSelection };
+// OtherScreen: a screen that gave the editor its own way back (OpenFor).
+enum class EditorReturn { MainScreen, FileSelection, OtherScreen };
 
 // The patterns of the editor's file panel (View Files).
 inline constexpr const char* kEditorAllFiles = "*.html;*.htm;*.txt;*.bmp;*.gif;*.jpg";

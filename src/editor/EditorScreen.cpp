@@ -3,6 +3,7 @@
 // routines reach it, and the way back.
 #include "editor/EditorScreen.h"
 
+#include <utility>
 #include <vector>
 
 #include <QLabel>
@@ -255,6 +256,15 @@ void Form14::OpenFromSelectionScreen(const std::string& path, const std::string&
   FocusCurrentWindow(program_);
 }
 
+void Form14::OpenFor(std::function<void()> showAgain, const std::string& path,
+                     const std::string& directory) {
+  showOtherScreen_ = std::move(showAgain);
+  OpenEditor(program_, EditorReturn::OtherScreen, path);
+  if (!directory.empty()) program_.editor.FilePanelDir = directory;
+  ShowScreen();
+  FocusCurrentWindow(program_);
+}
+
 QPlainTextEdit* Form14::TextWindow(int number) const { return number == 2 ? Text3 : Text2; }
 
 void Form14::ShowScreen() {
@@ -266,6 +276,11 @@ void Form14::ShowScreen() {
 }
 
 void Form14::ShowReturnScreen(EditorReturn to) {
+  if (to == EditorReturn::OtherScreen && showOtherScreen_) {
+    ReturnFromScreen(*this, *face_, nullptr, nullptr);
+    showOtherScreen_();
+    return;
+  }
   const bool toSelection = to == EditorReturn::FileSelection;
   ReturnFromScreen(*this, *face_, toSelection ? selectionScreen_.data() : nullptr, mainScreen_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,11 @@ class Form14 : public QMainWindow {
   // selection screen, which hides. The file panel starts on `directory`
   // when it is given.
   void OpenFromSelectionScreen(const std::string& path, const std::string& directory = {});
+  // `path` ("" for a new file) in Window 1 for another screen, which stays as
+  // it is; Exit runs `showAgain` to bring that screen back. The file panel
+  // starts on `directory` when it is given.
+  void OpenFor(std::function<void()> showAgain, const std::string& path,
+               const std::string& directory = {});
 
   // The text box of window N (1 or 2).
   QPlainTextEdit* TextWindow(int number) const;
@@ -125,6 +131,7 @@ class Form14 : public QMainWindow {
   Program& program_;
   QPointer<QWidget> mainScreen_;
   QPointer<Form6> selectionScreen_;
+  std::function<void()> showOtherScreen_;  // the way back of OpenFor
   std::unique_ptr<WebView> webView_;
   QWidget* face_ = nullptr;
   bool showingText_ = false;  // the model's text is being put into a window

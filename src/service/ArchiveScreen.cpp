@@ -237,14 +237,8 @@ bool Form4::FilterDragEvent(QObject* watched, QEvent* event) {
     if (!File1->fileName().empty()) StartSelectionDrag(*File1, kDragSource, File1->fileName());
     return true;
   }
-  if (watched != list1->viewport()) return false;
-  const QEvent::Type type = event->type();
-  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
-  auto* drop = static_cast<QDropEvent*>(event);
-  if (SelectionDragSource(drop->mimeData()) != kDragSource) return false;
-  drop->setDropAction(Qt::CopyAction);
-  drop->accept();
-  if (type == QEvent::Drop) {
+  if (watched != list1->viewport() || !AcceptSourceDrag(event, kDragSource)) return false;
+  if (event->type() == QEvent::Drop) {
     FileSelectionList list = List();
     if (DropOnArchiveList(list, ReadFileBox(*File1))) ShowList(list);
   }
@@ -254,12 +248,9 @@ bool Form4::FilterDragEvent(QObject* watched, QEvent* event) {
 bool Form4::eventFilter(QObject* watched, QEvent* event) {
   if (!Command3D5) return QMainWindow::eventFilter(watched, event);  // still being built
   if (FilterDragEvent(watched, event)) return true;
-  const QEvent::Type type = event->type();
-  if (watched == face_ && type == QEvent::MouseMove) {
-    if (isVisible() && !isMaximized() && !isFullScreen()) ShowScreenMaximized(*this);
-    return false;
-  }
-  if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+  KeepMaximizedOnFaceMove(*this, *face_, watched, event);
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
     Leave();
     return true;
   }

@@ -44,6 +44,11 @@ using PreviewLines = std::array<std::string, 5>;
 extern const PreviewLines kSelectionRestTexts;  // " SELECT ANY " ...
 extern const PreviewLines kPressSpacebarTexts;  // " PRESS THE " ...
 
+// The last three characters of a name, upper-cased: its kind ("TXT").
+std::string FileKind(const std::string& name);
+// Whether a name is a picture's: ".BMP", ".GIF" or ".JPG" in it, any case.
+bool IsPictureName(const std::string& name);
+
 // The first five lines of a text file, each cut before its first "<" and
 // framed by blanks; "  " for each line the file does not have (all five
 // when it cannot be read).
@@ -132,6 +137,8 @@ void PrintSelectedForeground(Program& program, const FileBoxSelection& file1);
 
 // Create, Text: the once-per-run hint when help is on; false on Cancel.
 bool CreateTextHint(Program& program);
+// The same with the hint of another screen; the once-a-run mark is shared.
+bool CreateTextHint(Program& program, const std::string& hint);
 
 // Opening a picture in the graphics editor of its kind, with a hint when
 // help is on; a missing or failing editor is chosen anew. NoEditor leaves

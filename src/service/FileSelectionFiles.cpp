@@ -30,6 +30,16 @@ bool Contains(const std::string& text, std::string_view part) {
 
 }  // namespace
 
+std::string FileKind(const std::string& name) {
+  return UpperCase(name.size() >= 3 ? name.substr(name.size() - 3) : name);
+}
+
+bool IsPictureName(const std::string& name) {
+  const std::string upper = UpperCase(name);
+  return upper.find(".BMP") != std::string::npos || upper.find(".GIF") != std::string::npos ||
+         upper.find(".JPG") != std::string::npos;
+}
+
 PreviewLines ShowFirstLines(const Drives& drives, std::string_view path) {
   PreviewLines labels;
   labels.fill("  ");
@@ -111,14 +121,19 @@ void PrintSelectedForeground(Program& program, const FileBoxSelection& file1) {
 }
 
 bool CreateTextHint(Program& program) {
-  if (program.ShowHelp != 1 || program.CreateHintShown) return true;
-  const MsgAnswer answer = DialogsOf(program).Message(
+  return CreateTextHint(
+      program,
       "To create text files, move the mouse to any text window and begin typing. After you have "
       "created the file, select SAVE AS, on the bottom of the window.\r\rTo create a graphic bmp "
       "file, select Create and BMP-Files from the menu.\r\rTo create HTML files, select File, "
       "Create Web Page\r\rTo edit a bmp file, select View, Bmp-Files, then drag and drop any bmp "
-      "file to any window",
-      "CREATE", MsgIcon::None, MsgButtons::OkCancel);
+      "file to any window");
+}
+
+bool CreateTextHint(Program& program, const std::string& hint) {
+  if (program.ShowHelp != 1 || program.CreateHintShown) return true;
+  const MsgAnswer answer =
+      DialogsOf(program).Message(hint, "CREATE", MsgIcon::None, MsgButtons::OkCancel);
   if (answer != MsgAnswer::Ok) return false;
   program.CreateHintShown = true;
   return true;

@@ -21,17 +21,6 @@ namespace {
 constexpr const char* kNothingSelected =
     "Nothing has been selected from the list. You must first select a file from the list.";
 
-// The last three characters of a name, upper-cased: its kind.
-std::string Kind(const std::string& name) {
-  return UpperCase(name.size() >= 3 ? name.substr(name.size() - 3) : name);
-}
-
-bool IsPictureName(const std::string& name) {
-  const std::string upper = UpperCase(name);
-  return upper.find(".BMP") != std::string::npos || upper.find(".GIF") != std::string::npos ||
-         upper.find(".JPG") != std::string::npos;
-}
-
 }  // namespace
 
 void Form6::ConnectBrowsers() {
@@ -67,7 +56,7 @@ void Form6::File1Click() {
 }
 
 void Form6::PreviewForeground(const std::string& name, const std::string& path) {
-  if (Kind(name) != "TXT") {
+  if (FileKind(name) != "TXT") {
     SetPreviewTexts(kPressSpacebarTexts);
     return;
   }
@@ -101,7 +90,7 @@ void Form6::File1DoubleClick() {
   const std::string name = File1->fileName();
   if (name.empty()) return;
   const std::string path = JoinPath(File1->path(), name);
-  const std::string kind = Kind(name);
+  const std::string kind = FileKind(name);
   if (kind == "BMP" || kind == "GIF" || kind == "JPG") {
     OpenPictureInEditor(program_, false, path, selection_);
     return;
@@ -167,7 +156,7 @@ void Form6::Image2DoubleClick() {
     program_.platform.dialogs.Message(kNothingSelected, "NO SELECTION MADE", MsgIcon::Exclamation);
     return;
   }
-  if (Kind(name) == "TXT") {
+  if (FileKind(name) == "TXT") {
     program_.platform.dialogs.Message(
         "This is not a grapics file. To edit this file, double click on it", "NOT A GRAPHICS FILE",
         MsgIcon::Exclamation);

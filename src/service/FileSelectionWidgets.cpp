@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QDropEvent>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -189,6 +190,23 @@ QMimeData* NewSelectionDragData(const std::string& source) {
 std::string SelectionDragSource(const QMimeData* data) {
   if (!data || !data->hasFormat(kSelectionDragFormat)) return {};
   return data->data(kSelectionDragFormat).toStdString();
+}
+
+bool AcceptSourceDrag(QEvent* event, const std::string& source) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  auto* drop = static_cast<QDropEvent*>(event);
+  if (SelectionDragSource(drop->mimeData()) != source) return false;
+  drop->setDropAction(Qt::CopyAction);
+  drop->accept();
+  return true;
+}
+
+void KeepMaximizedOnFaceMove(QMainWindow& screen, const QWidget& face, QObject* watched,
+                             QEvent* event) {
+  if (watched != &face || event->type() != QEvent::MouseMove) return;
+  if (screen.isVisible() && !screen.isMaximized() && !screen.isFullScreen())
+    ShowScreenMaximized(screen);
 }
 
 DragStep FollowDragMouse(QWidget* list, QEvent* event, DragPress& press) {

@@ -82,6 +82,15 @@ QMimeData* NewSelectionDragData(const std::string& source);
 // The source a drop names; "" when the data is none of these drags.
 std::string SelectionDragSource(const QMimeData* data);
 
+// A drag entering, moving over or dropped on a target, carrying a drag
+// from `source`: accepted as a copy, and true. Anything else: false.
+bool AcceptSourceDrag(QEvent* event, const std::string& source);
+
+// A mouse move over a screen's face maximises the screen again when it has
+// been restored.
+void KeepMaximizedOnFaceMove(QMainWindow& screen, const QWidget& face, QObject* watched,
+                             QEvent* event);
+
 // Tells a click on a list box from the start of a drag: a left-button press
 // is remembered; a move with the button held far enough from it is a drag.
 struct DragPress {
