@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 
@@ -204,8 +205,15 @@ void Form9::Open(int category) {
 }
 
 void Form9::ShowAgain() {
+  // The lists are reread (the editor may have saved a new file); the file
+  // that was current stays current when it is still there.
+  const QString current = ToQ(File1->fileName());
+  opening_ = true;
   Dir1->refresh();
   File1->refresh();
+  const QList<QListWidgetItem*> found = File1->findItems(current, Qt::MatchFixedString);
+  if (!current.isEmpty() && !found.isEmpty()) File1->setCurrentItem(found.front());
+  opening_ = false;
   WriteTotal();
   ShowScreen();
 }

@@ -12,8 +12,10 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 
+#include "editor/EditorScreen.h"
 #include "files/EditAFileScreen.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
@@ -26,6 +28,7 @@
 #include "support/TestPlatform.h"
 
 using namespace lumora;
+using lumora::test::RecordingWebView;
 using lumora::test::ScriptedDialogs;
 using lumora::test::TestPlatform;
 
@@ -133,6 +136,27 @@ TEST_F(EditAFileScreenTest, DeleteRereadsTheListAndTheTotal) {
   EXPECT_FALSE(tp.drive.drives().Exists(directory + "\\blessed.txt"));
   EXPECT_EQ(form->File1->count(), 1);
   EXPECT_EQ(form->Panel3D5->caption(), " Total Files:  1 ");
+}
+
+TEST_F(EditAFileScreenTest, TheEditorOpenedHereComesBackHereWithTheNewFileListed) {
+  Form14 editor(program, &mainScreen, nullptr, std::make_unique<RecordingWebView>());
+  // As the program wires them.
+  form->links.EditInEditor = [&](const std::string& path, const std::string& folder) {
+    editor.OpenFor([&] { form->ShowAgain(); }, path, folder);
+  };
+  form->File1->setCurrentRow(1);  // blessed.txt
+  emit form->File1->itemDoubleClicked(form->File1->item(1));
+  EXPECT_EQ(FromQ(editor.Text2->toPlainText()), "Blessed assurance\n");
+  EXPECT_TRUE(editor.isVisible());
+
+  tp.drive.Write(directory + "\\new.txt", "New\r\n");  // as a Save As would
+  editor.Exit->trigger();
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(mainScreen.isHidden());
+  EXPECT_EQ(form->File1->count(), 3);
+  EXPECT_EQ(form->File1->fileName(), "blessed.txt");
+  EXPECT_EQ(form->Panel3D5->caption(), " Total Files:  3 ");
 }
 
 }  // namespace
