@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "editor/EditorScreen.h"
+#include "files/EditAFile.h"
 #include "files/EditAFileScreen.h"
 #include "foundation/Program.h"
 #include "platform/CommandLine.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     editorScreen.OpenFromMainScreen();
   };
   selectionScreen.links.EditInEditor = [&](const std::string& path) {
+    PrepareEditorHandOver(program);
     editorScreen.setWindowTitle(ToQ(mainScreen.EditorCaption));
     editorScreen.OpenFromSelectionScreen(path, selectionScreen.Dir1->path());
   };
@@ -127,6 +129,7 @@ int main(int argc, char** argv) {
   Form9 editAFileScreen(program, &mainScreen);
   mainScreen.links.OpenEditAFile = [&](int category) { editAFileScreen.Open(category); };
   editAFileScreen.links.EditInEditor = [&](const std::string& path, const std::string& directory) {
+    PrepareEditorHandOver(program);
     editorScreen.setWindowTitle(ToQ(mainScreen.EditorCaption));
     editorScreen.OpenFor([&] { editAFileScreen.ShowAgain(); }, path, directory);
   };

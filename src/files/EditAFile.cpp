@@ -1,8 +1,11 @@
 #include "files/EditAFile.h"
 
 #include "files/ExternalPrograms.h"
+#include "files/SetupSettings.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
+#include "platform/KeyState.h"
+#include "platform/Surface.h"
 #include "service/FileSelectionList.h"
 
 namespace lumora {
@@ -33,6 +36,14 @@ std::string OpenEditAFile(Program& program, EditAFile& screen, int category) {
   return directory;
 }
 
+std::string OpeningPattern(const Program& program, EditAFile& screen, int category) {
+  if (category == kSpecialCategory) return kEditTextPattern;
+  const int mode = program.ViewMode;
+  if (mode == screen.ViewModeApplied || mode < 1 || mode > 3) return {};
+  screen.ViewModeApplied = mode;
+  return ViewModePattern(mode);
+}
+
 EditPreview PreviewFor(const Program& program, const EditAFile& screen, const std::string& name,
                        bool fromViewOn) {
   if (!screen.PreviewOn || name.empty()) return EditPreview::None;
@@ -52,6 +63,22 @@ EditOpen OpenFromEditScreen(Program& program, const std::string& directory,
     return EditOpen::GraphicsEditor;
   }
   return EditOpen::Editor;
+}
+
+void PrepareEditorHandOver(Program& program) {
+  Surface& show = program.platform.surface;
+  show.HidePictureElement(0);
+  show.LoadPictureElement(0, "");
+  if (program.ShowHelp == 1 && !program.HighlightHintShown) {
+    program.HighlightHintShown = true;
+    DialogsOf(program).Message(
+        "General info:\r\rUnless you receive specific instructions, you can make changes to "
+        "selected lines, if selected lines are --> HIGHLIGHTED <--\r\rIf no text is "
+        "highlighted, the change will only effect the current line!!!\r\r",
+        "HIGHLIGHTING", MsgIcon::Exclamation);
+  }
+  KeyState& keys = program.platform.keyState;
+  if (keys.NumLock()) keys.SetNumLock(false);
 }
 
 bool EditCreateTextHint(Program& program) {

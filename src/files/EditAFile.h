@@ -25,12 +25,22 @@ extern const PreviewLines kViewOffRestTexts;  // " TO SEE THE ", " FIRST FIVE ",
 struct EditAFile {
   int Category = 0;
   bool PreviewOn = false;
+  int ViewModeApplied = 0;  // the file-type setting whose pattern File1 has
 };
+
+// The Category whose Edit Or Print item limits the list to texts and web pages.
+inline constexpr int kSpecialCategory = 6;
 
 // Opening for a Category (1 to 13): the Category is remembered and its
 // directory (DataRoot\directory) becomes the current directory, which is
 // returned.
 std::string OpenEditAFile(Program& program, EditAFile& screen, int category);
+
+// The pattern File1 takes on opening, "" to keep its own: the file-type
+// setting's when the setting has changed since it was last applied (a View
+// item's choice holds until then); the Special Category always shows only
+// texts and web pages.
+std::string OpeningPattern(const Program& program, EditAFile& screen, int category);
 
 // What a preview of `name` shows. A text file ("TXT" at its end) shows its
 // first lines, a picture (".BMP", ".GIF" or ".JPG" in its name) the
@@ -48,6 +58,12 @@ EditPreview PreviewFor(const Program& program, const EditAFile& screen, const st
 enum class EditOpen { Nothing, GraphicsEditor, Editor };
 EditOpen OpenFromEditScreen(Program& program, const std::string& directory,
                             const std::string& name);
+
+// Before a screen hands a file (or none) to the editor: the show screen's
+// picture item is hidden and emptied, the highlighting hint comes once a run
+// while help is on, and Num Lock goes off. The user's clipboard is left as
+// it is.
+void PrepareEditorHandOver(Program& program);
 
 // Create, Text Files: the create hint (once a run, shared with the file
 // selection screen) while help is on; false on Cancel.

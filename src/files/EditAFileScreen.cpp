@@ -193,6 +193,8 @@ void Form9::Open(int category) {
   opening_ = true;
   currentDirectory_ = OpenEditAFile(program_, state_, category);
   SetLabels(kEditRestTexts);
+  const std::string pattern = OpeningPattern(program_, state_, category);
+  if (!pattern.empty()) File1->setPattern(pattern);
   Drive1->setDrive(currentDirectory_);
   Dir1->setPath(DataDriveRoot(program_));
   Dir1->setPath(currentDirectory_);

@@ -160,6 +160,8 @@ struct Program : ProgramData {
   bool DocumentViewerSettled = false;
   bool FileManagerWarningShown = false;
   bool CreateHintShown = false;  // Create, Text of the selection and edit-a-file screens
+  // The editor's highlighting hint, once a run.
+  bool HighlightHintShown = false;
 
   // Flags the exit reads.
   bool ServiceModified = false;

@@ -42,7 +42,7 @@ class EditAFileScreenTest : public ::testing::Test {
     tp.drive.Write(directory + "\\blessed.txt", "Blessed assurance\r\n");
     tp.drive.Write(directory + "\\cross.bmp", "BM");
     program.ShowHelp = 0;
-    program.ViewMode = 3;
+    program.ViewMode = 1;  // text files only
     form = std::make_unique<Form9>(program, &mainScreen);
     form->links.EditInEditor = [this](const std::string& path, const std::string&) {
       edited.push_back(path);
@@ -73,7 +73,7 @@ class EditAFileScreenTest : public ::testing::Test {
 TEST_F(EditAFileScreenTest, OpensOnTheCategoryAndPreviewsFilesInTurnWithTheArrowKeys) {
   EXPECT_EQ(FromQ(form->windowTitle()), program.category(1).title);
   EXPECT_EQ(LowerCase(form->Dir1->path()), LowerCase(directory));
-  EXPECT_EQ(form->Panel3D5->caption(), " Total Files:  2 ");  // *.txt until a View item
+  EXPECT_EQ(form->Panel3D5->caption(), " Total Files:  2 ");  // the file-type setting: texts
   EXPECT_TRUE(mainScreen.isHidden());
   EXPECT_EQ(Label("Label2"), " SELECT ");
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/SetupSettings.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "support/TestPlatform.h"
@@ -36,6 +37,15 @@ TEST_F(EditAFileTest, OpeningMakesTheCategoryDirectoryCurrent) {
   EXPECT_EQ(OpenEditAFile(program, screen, 3), expected);
   EXPECT_EQ(screen.Category, 3);
   EXPECT_EQ(LowerCase(tp.drive.drives().CurrentDirectory()), LowerCase(expected));
+}
+
+TEST_F(EditAFileTest, OpeningPatternFollowsTheFileTypeSettingOnlyWhenItChanged) {
+  program.ViewMode = 1;
+  EXPECT_EQ(OpeningPattern(program, screen, 1), ViewModePattern(1));
+  EXPECT_EQ(OpeningPattern(program, screen, 1), "");  // a View item's choice holds
+  EXPECT_EQ(OpeningPattern(program, screen, kSpecialCategory), kEditTextPattern);
+  program.ViewMode = 3;
+  EXPECT_EQ(OpeningPattern(program, screen, 2), ViewModePattern(3));
 }
 
 TEST_F(EditAFileTest, PreviewFollowsTheSettingTheKindAndTheFileTypeSetting) {
@@ -141,6 +151,22 @@ TEST_F(EditAFileTest, CreateHintIsSharedWithTheSelectionScreenAndCancelStops) {
   EXPECT_TRUE(EditCreateTextHint(program));
   EXPECT_TRUE(CreateTextHint(program));  // shown once a run, whichever screen
   EXPECT_TRUE(dialogs().Done());
+}
+
+TEST_F(EditAFileTest, HandOverToTheEditorHintsOnceAndSwitchesNumLockOff) {
+  program.ShowHelp = 1;
+  tp.keyState.numLock = true;
+  tp.surface.LoadPictureElement(0, "/pictures/cross.bmp");
+  tp.surface.ShowPictureElement(0, 0, 0);
+  dialogs().ExpectMessage("HIGHLIGHTING", MsgAnswer::Ok, "--> HIGHLIGHTED <--");
+  PrepareEditorHandOver(program);
+  EXPECT_FALSE(tp.keyState.numLock);
+  EXPECT_FALSE(tp.surface.element(0).shown);
+  EXPECT_EQ(tp.surface.element(0).path, "");
+
+  PrepareEditorHandOver(program);  // no second hint in this run
+  EXPECT_TRUE(dialogs().Done());
+  EXPECT_EQ(tp.keyState.changes, std::vector<bool>{false});
 }
 
 }  // namespace
