@@ -72,3 +72,17 @@ main_screen_back() {  # window: true once the main screen is visible again (5 s 
   done
   return 1
 }
+
+e2e_finish() {  # message: copies the screenshots when asked, reports and exits
+  if [ -n "${shots:-}" ]; then
+    mkdir -p "$shots"
+    cp "$work"/*.png "$shots"/
+  fi
+  if [ "$failures" -gt 0 ]; then
+    echo "--- program output"
+    cat "$work/lumora.log"
+    exit 1
+  fi
+  echo "$1"
+  exit 0
+}

@@ -183,13 +183,4 @@ check "the live session file says the program is gone" \
   test "$(od -An -c "$drive/live/session.dat" | tr -d ' \n')" = '0000\r\n'
 check "the editor's scratch file is gone" test ! -e "$root/temp.wri"
 
-if [ -n "$shots" ]; then
-  mkdir -p "$shots"
-  cp "$work"/*.png "$shots"/
-fi
-if [ "$failures" -gt 0 ]; then
-  echo "--- program output"
-  cat "$work/lumora.log"
-  exit 1
-fi
-echo "end-to-end run passed"
+e2e_finish "end-to-end run passed"

@@ -173,13 +173,4 @@ check "the main screen is back after the abort" \
   test -n "$(xdotool search --onlyvisible --name '^LUMORA$' 2>/dev/null)"
 end_program "$main"
 
-if [ -n "$shots" ]; then
-  mkdir -p "$shots"
-  cp "$work"/*.png "$shots"/
-fi
-if [ "$failures" -gt 0 ]; then
-  echo "--- program output"
-  cat "$work/lumora.log"
-  exit 1
-fi
-echo "end-to-end selection run passed"
+e2e_finish "end-to-end selection run passed"
