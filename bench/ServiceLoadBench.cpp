@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "support/QuietPlatform.h"
 #include "foundation/CategoryTable.h"
 #include "service/Service.h"
 #include "service/ServiceFile.h"
 #include "service/ServiceLoad.h"
 #include "show/SlideText.h"
+#include "support/QuietPlatform.h"
 
 namespace {
 
@@ -50,33 +50,19 @@ QuietPlatform& FullService() {
   return env;
 }
 
-void LoadFullService(benchmark::State& state, bool readCodes) {
+// The whole load, with the check that every slide line's fonts can be put on
+// the show surface.
+void BM_LoadService(benchmark::State& state) {
   QuietPlatform& env = FullService();
   for (auto _ : state) {
     Program program(env.platform);
     env.Prepare(program);
-    lumora::SlideTextState textState;
-    lumora::SlideTextContext context = lumora::MakeSlideTextContext(program, textState);
-    if (readCodes) {
-      // What the line renderer's check will do at the least: read each
-      // line's codes.
-      program.hooks.LineFontUsable = [&](const std::string& line) {
-        return !lumora::ReadLineCodes(line, context).Failed;
-      };
-    }
     program.ServiceDialog.FileName = kServiceFile;
     if (!lumora::LoadServiceFile(program)) state.SkipWithError("the service did not load");
     benchmark::DoNotOptimize(program.category(13).items.size());
   }
 }
 
-void BM_LoadService(benchmark::State& state) { LoadFullService(state, false); }
-void BM_LoadServiceReadingCodes(benchmark::State& state) { LoadFullService(state, true); }
-
 }  // namespace
 
 BENCHMARK(BM_LoadService)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
-BENCHMARK(BM_LoadServiceReadingCodes)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly();

@@ -50,8 +50,8 @@ void DrawShowPage(benchmark::State& state, bool raised) {
   lumora::SlideTextState textState;
   lumora::SlideTextContext reading = lumora::MakeSlideTextContext(program, textState);
   lumora::LineState lineState;
-  const lumora::LineRenderHooks hooks;
-  lumora::LineRenderContext context(program, reading, lineState, hooks);
+  lumora::NoShowEffects noEffects;
+  lumora::LineRenderContext context(program, reading, lineState, noEffects);
   const std::vector<std::string> page = Page(raised);
   for (auto _ : state) {
     lumora::test::DrawTestPage(context, page);

@@ -8,13 +8,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "editor/EditorScreen.h"
-#include "files/EditAFile.h"
-#include "files/EditAFileScreen.h"
+#include "app/ProgramScreens.h"
 #include "foundation/Program.h"
 #include "platform/CommandLine.h"
 #include "platform/Drives.h"
-#include "platform/qt/DirListBox.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventPump.h"
@@ -24,15 +21,6 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSurface.h"
-#include "platform/qt/QtText.h"
-#include "platform/qt/SSCommand.h"
-#include "service/ArchiveScreen.h"
-#include "service/FileSelectionScreen.h"
-#include "service/MainScreen.h"
-#include "service/ServicePrintout.h"
-#include "show/LineRender.h"
-#include "show/ShowScreens.h"
-#include "show/SlideText.h"
 
 using namespace lumora;
 
@@ -83,64 +71,13 @@ int main(int argc, char** argv) {
   Platform platform{drives, dialogs, surface, pump, media, launcher, keyState, printer, screen};
   Program program(platform);
 
-  // Loading a service checks that the font block of every slide line can be
-  // put on the show surface, with the 3D colours carried as a show does.
-  SlideTextState textState;
-  program.hooks.LineFontUsable = [&](const std::string& line) {
-    return LineFontUsable(program, textState, line);
-  };
-
-  // The show screen and the blank screen; the main screen launches shows
-  // through them and is hidden and shown again by them.
-  ShowScreens shows(program, surface);
-  Form1 mainScreen(program, &shows);
-  shows.SetMainScreen(&mainScreen);
-  // A category button opens the Category's files; OK, Exit and Abort there
-  // bring the main screen back.
-  Form6 selectionScreen(program, &mainScreen);
-  selectionScreen.TextState = &textState;
-  mainScreen.links.OpenSelectionScreen = [&](int category) { selectionScreen.Open(category); };
-  // The archive screen, from File, Service on the main screen (the service
-  // files) and from the selection screen's Archive menu (its directories);
-  // it returns to whichever opened it.
-  Form4 archiveScreen(program, &mainScreen, &selectionScreen);
-  mainScreen.links.OpenArchive = [&] { archiveScreen.Open(); };
-  selectionScreen.links.OpenArchive = [&](const std::string& directory,
-                                          const std::string& pattern) {
-    archiveScreen.Open(directory, pattern);
-  };
-  mainScreen.links.PrintService = [&] { PrintService(program); };
-  // The slide editor: CREATE SONG and Create, Text Files on the main screen
-  // open it empty; the selection screen hands it a file (or none) and is
-  // shown again when the editor is left.
-  Form14 editorScreen(program, &mainScreen, &selectionScreen);
-  // Its caption names the Category last opened and its lines per page.
-  mainScreen.links.CreateSong = [&] {
-    editorScreen.setWindowTitle(ToQ(mainScreen.EditorCaption));
-    editorScreen.OpenFromMainScreen();
-  };
-  selectionScreen.links.EditInEditor = [&](const std::string& path) {
-    PrepareEditorHandOver(program);
-    editorScreen.setWindowTitle(ToQ(mainScreen.EditorCaption));
-    editorScreen.OpenFromSelectionScreen(path, selectionScreen.Dir1->path());
-  };
-  // File, Edit Or Print opens one Category's files for single-file work; the
-  // editor opened from there comes back to it.
-  Form9 editAFileScreen(program, &mainScreen);
-  mainScreen.links.OpenEditAFile = [&](int category) { editAFileScreen.Open(category); };
-  editAFileScreen.links.EditInEditor = [&](const std::string& path, const std::string& directory) {
-    PrepareEditorHandOver(program);
-    editorScreen.setWindowTitle(ToQ(mainScreen.EditorCaption));
-    editorScreen.OpenFor([&] { editAFileScreen.ShowAgain(); }, path, directory);
-  };
-  // Leaving the editor puts the main screen's show buttons back to SHOW ALL.
-  program.editor.hooks.ResetMainShowButtons = [&] {
-    for (int i = 1; i <= kCategoryCount; ++i) {
-      SSCommand* button = mainScreen.columns.at(static_cast<size_t>(i)).showAll;
-      button->setCaption("SHOW ALL");
-      button->setForeColor(Form1::QBColor(9));
-    }
-  };
-  if (!mainScreen.Load()) return 1;
+  ProgramScreens screens(program, surface);
+  // Every seam of the logic must be served by its screen: one that is not
+  // would silently do nothing.
+  if (!program.screens.Complete()) {
+    std::cerr << "lumora: a screen of the program was not made\n";
+    return 1;
+  }
+  if (!screens.Start()) return 1;
   return QApplication::exec();
 }

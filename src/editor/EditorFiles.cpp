@@ -13,16 +13,16 @@ namespace lumora {
 namespace {
 
 constexpr const char* kNothingToRestore = "There is no file to restore";
+constexpr const char* kCannotFindCaretYet =
+    "The editor cannot search for the line yet. Look for the line shown in the last message.";
 
 Dialogs& DialogsOf(Program& program) { return program.platform.dialogs; }
 
-void ShowWindow(Program& program, int window) {
-  EditorHooks::Call(program.editor.hooks.ShowWindow, window);
-}
+void ShowWindow(Program& program, int window) { program.screens.editor->ShowWindow(window); }
 
 void ReplaceText(Program& program, int window) {
   ShowWindow(program, window);
-  EditorHooks::Call(program.editor.hooks.TextReplaced, window);
+  program.screens.editor->TextReplaced(window);
 }
 
 bool IsPictureFile(const std::string& path) {
@@ -90,10 +90,9 @@ void ClickWindow(Program& program, int window) {
   Editor& editor = program.editor;
   editor.CurrentWindow = window;
   editor.BackFromPreview = false;
-  EditorHooks::Call(editor.hooks.CloseFilePanel);
-  EditorHooks::Call(editor.hooks.ClosePicturePanel);
-  EditorHooks::Call(editor.hooks.HideSmallBrowser);
-  EditorHooks::Call(editor.hooks.HideSearchButtons);
+  program.screens.editor->CloseFilePanel();
+  program.screens.editor->ClosePicturePanel();
+  program.screens.editor->HideSmallBrowser();
 }
 
 void KeyTyped(Program& program, int window) {
@@ -108,12 +107,12 @@ void OpenFilePanel(Program& program) {
   if (editor.WorkingDirectory.empty()) editor.WorkingDirectory = EditorWorkingDirectory(program);
   editor.FilePanelDir = editor.WorkingDirectory;
   editor.FilePanelPattern = kEditorAllFiles;
-  EditorHooks::Call(editor.hooks.ShowFilePanel);
+  program.screens.editor->ShowFilePanel();
 }
 
 void SetFilePanelPattern(Program& program, const char* pattern) {
   program.editor.FilePanelPattern = pattern;
-  EditorHooks::Call(program.editor.hooks.RereadFilePanel);
+  program.screens.editor->RereadFilePanel();
 }
 
 void StartFileDrag(Program& program, const std::string& name) {
@@ -200,7 +199,7 @@ bool TakeUndoCopy(Program& program, int window) {
 }
 
 void FocusCurrentWindow(Program& program) {
-  EditorHooks::Call(program.editor.hooks.FocusWindow, program.editor.CurrentWindow);
+  program.screens.editor->FocusWindow(program.editor.CurrentWindow);
 }
 
 bool CheckWindowHasText(Program& program) {
@@ -263,7 +262,7 @@ bool UndoWindow(Program& program, int window) {
   const bool quiet = editor.QuietUndo;
   editor.QuietUndo = false;
 
-  const int caret = editor.hooks.CaretLine ? editor.hooks.CaretLine(window) : 0;
+  const int caret = program.screens.editor->CaretLine(window);
   const std::string caretText = CaretLineText(target.Text, caret);
 
   const Drives& drives = program.platform.drives;
@@ -295,7 +294,9 @@ bool UndoWindow(Program& program, int window) {
                "the UNDO was selected was\r-> " +
                    caretText + " <-\r\rDo you want to find your last cursor position?",
                "UNDO")) {
-    EditorHooks::Call(editor.hooks.FindText, window, caretText);
+    // Finding the line needs the editor's search, which this editor does not
+    // have yet: say so rather than answer Yes with nothing.
+    DialogsOf(program).Message(kCannotFindCaretYet, "UNDO", MsgIcon::Information);
   }
   return true;
 }
@@ -316,31 +317,28 @@ bool RestoreLastFile(Program& program, int window) {
 
 bool ExitEditor(Program& program, bool byEscape) {
   Editor& editor = program.editor;
-  EditorHooks& hooks = editor.hooks;
-  EditorHooks::Call(hooks.HideSmallBrowser);
-  EditorHooks::Call(hooks.CloseFilePanel);
-  EditorHooks::Call(hooks.ClosePicturePanel);
-  EditorHooks::Call(hooks.HideEffectFrames);
+  EditorView& screen = *program.screens.editor;
+  screen.HideSmallBrowser();
+  screen.CloseFilePanel();
+  screen.ClosePicturePanel();
   editor.BulletSymbol.clear();
   editor.ChoosingBullet = false;
   // Escape right after a preview only closes what the preview left open.
   if (byEscape && editor.BackFromPreview) return false;
 
-  if (hooks.RereadSelectionFiles) {
-    const int count = hooks.RereadSelectionFiles();
-    EditorHooks::Call(hooks.SetSelectionCount, FileCountText(count));
-  }
+  SelectionView& selection = *program.screens.selection;
+  selection.ShowFileCount(FileCountText(selection.RereadFiles()));
   if (editor.Modified && (editor.window(1).HasText() || editor.window(2).HasText())) {
     if (!AskYesNo(program, "You have text in one or more windows, are you sure you want to exit?",
                   "EXIT", MsgIcon::Exclamation))
       return false;
   }
-  EditorHooks::Call(hooks.ResetMainShowButtons);
+  program.screens.main->ResetShowAllButtons();
   for (EditorWindow& window : editor.windows) {
     window.Clear();
     ShowWindow(program, window.Number);
   }
-  EditorHooks::Call(hooks.ShowReturnScreen, editor.ReturnScreen);
+  screen.ShowReturnScreen(editor.ReturnScreen);
   return true;
 }
 

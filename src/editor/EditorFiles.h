@@ -8,8 +8,8 @@
 // The editor's windows and their files: opening, choosing the current window,
 // loading, saving, clearing, undo and restore, leaving, Notepad, printing and
 // the help texts. Every routine works on `Program::editor` and speaks to the
-// operator through the platform's dialogs; screen work goes through
-// `EditorHooks`.
+// operator through the platform's dialogs; screen work goes through the
+// editor screen's seam (`EditorView`).
 namespace lumora {
 
 struct Program;

@@ -52,8 +52,8 @@ bool CheckSlideText(Program& program, const std::string& text) {
     dialogs.Message(error + "\r\rwhen writing " + checkPath, "FILE ERROR", MsgIcon::Exclamation);
     return false;
   }
-  EditorHooks::Call(editor.hooks.ShowCheckButton, editor.CurrentWindow == 1 ? 0.005 : 0.505,
-                    std::string("CHECKING CONTROL CODES..."), checkCodes);
+  program.screens.editor->ShowCheckButton(editor.CurrentWindow == 1 ? 0.005 : 0.505,
+                                          std::string("CHECKING CONTROL CODES..."), checkCodes);
 
   const SlideFileCheck check = CheckSlideFile(program, checkPath);
   const bool tooLong =
@@ -62,9 +62,9 @@ bool CheckSlideText(Program& program, const std::string& text) {
   bool lineFailed = false;
   if (!tooLong && !readError && checkCodes) lineFailed = !AllCodeLinesUsable(program, text);
 
-  EditorHooks::Call(editor.hooks.HideCheckButton);
+  program.screens.editor->HideCheckButton();
   dialogs.SetBusyPointer(false);
-  EditorHooks::Call(editor.hooks.FocusWindow, editor.CurrentWindow);
+  program.screens.editor->FocusWindow(editor.CurrentWindow);
 
   if (lineFailed) {
     program.show.text.LastLineFailed = false;
@@ -159,9 +159,10 @@ bool SaveAs(Program& program, bool forNotepad) {
 
   editor.Modified = false;
   window.SetFile(name);
-  EditorHooks::Call(editor.hooks.ShowWindow, window.Number);
-  EditorHooks::Call(editor.hooks.RereadFileLists);
-  EditorHooks::Call(editor.hooks.FocusWindow, window.Number);
+  program.screens.editor->ShowWindow(window.Number);
+  program.screens.editor->RereadFileLists();
+  program.screens.selection->RereadFiles();
+  program.screens.editor->FocusWindow(window.Number);
   return true;
 }
 
@@ -178,8 +179,8 @@ bool LaunchNotepad(Program& program, int window) {
     // the window rather than being lost.
     if (saved) {
       handed.Clear();
-      EditorHooks::Call(editor.hooks.ShowWindow, window);
-      EditorHooks::Call(editor.hooks.TextReplaced, window);
+      program.screens.editor->ShowWindow(window);
+      program.screens.editor->TextReplaced(window);
     }
   }
   Drives& drives = program.platform.drives;

@@ -64,15 +64,14 @@ Form14::Form14(Program& program, QWidget* mainScreen, Form6* selectionScreen,
   BuildMenus();
   ConnectWindows();
   ConnectFilePanel();
-  SetHooks();
+  program_.screens.editor = this;
   ApplyWindowSettings();
   SetFaceColor(*face_, program_.ProgramColor);
 }
 
 Form14::~Form14() {
   // The editor's routines outlive this screen: they must not reach it.
-  program_.editor.hooks = EditorHooks();
-  program_.hooks.ApplyEditorWindowSettings = nullptr;
+  program_.screens.Release(static_cast<EditorView*>(this));
 }
 
 void Form14::BuildControls() {
@@ -169,54 +168,54 @@ void Form14::ApplyWindowSettings() {
   }
 }
 
-void Form14::SetHooks() {
-  EditorHooks& h = program_.editor.hooks;
-  h.ShowWindow = [this](int n) { ShowWindowText(n); };
-  h.FocusWindow = [this](int n) { TextWindow(n)->setFocus(); };
-  h.CaretLine = [this](int n) { return TextWindow(n)->textCursor().blockNumber(); };
-  h.TextReplaced = [this](int n) {
-    QPlainTextEdit* text = TextWindow(n);
-    text->moveCursor(QTextCursor::Start);
-    text->ensureCursorVisible();
-  };
-  h.ShowFilePanel = [this] { ShowFilePanel(); };
-  h.RereadFilePanel = [this] { File2->setPattern(program_.editor.FilePanelPattern); };
-  h.CloseFilePanel = [this] { FilePanel->hide(); };
-  h.ClosePicturePanel = [this] {
-    if (!PicturePanel->isVisibleTo(this)) return;
-    PicturePanel->hide();
-    LayOut();
-  };
-  h.HideSmallBrowser = [this] {
-    WebBrowser1->Navigate("");
-    WebBrowser1->SetVisible(false);
-  };
-  h.ShowCheckButton = [this](double left, const std::string& caption, bool show) {
-    ShowCheckButton(left, caption, show);
-  };
-  h.HideCheckButton = [this] {
-    Command3D2->setCaption("");
-    Command3D2->hide();
-  };
-  h.RereadFileLists = [this] {
-    Dir2->refresh();
-    File2->refresh();
-    if (!selectionScreen_) return;
-    selectionScreen_->File1->refresh();
-    selectionScreen_->File2->refresh();
-  };
-  if (selectionScreen_) {
-    h.RereadSelectionFiles = [this] {
-      selectionScreen_->File1->refresh();
-      selectionScreen_->File2->refresh();
-      return selectionScreen_->File1->count();
-    };
-    h.SetSelectionCount = [this](const std::string& text) {
-      selectionScreen_->Panel3D11->setCaption(text);
-    };
-  }
-  h.ShowReturnScreen = [this](EditorReturn to) { ShowReturnScreen(to); };
-  program_.hooks.ApplyEditorWindowSettings = [this] { ApplyWindowSettings(); };
+void Form14::ShowWindow(int window) { ShowWindowText(window); }
+
+void Form14::FocusWindow(int window) { TextWindow(window)->setFocus(); }
+
+int Form14::CaretLine(int window) { return TextWindow(window)->textCursor().blockNumber(); }
+
+void Form14::TextReplaced(int window) {
+  QPlainTextEdit* text = TextWindow(window);
+  text->moveCursor(QTextCursor::Start);
+  text->ensureCursorVisible();
+}
+
+void Form14::RereadFilePanel() { File2->setPattern(program_.editor.FilePanelPattern); }
+
+void Form14::CloseFilePanel() { FilePanel->hide(); }
+
+void Form14::ClosePicturePanel() {
+  if (!PicturePanel->isVisibleTo(this)) return;
+  PicturePanel->hide();
+  LayOut();
+}
+
+void Form14::HideSmallBrowser() {
+  WebBrowser1->Navigate("");
+  WebBrowser1->SetVisible(false);
+}
+
+void Form14::HideCheckButton() {
+  Command3D2->setCaption("");
+  Command3D2->hide();
+}
+
+void Form14::RereadFileLists() {
+  Dir2->refresh();
+  File2->refresh();
+}
+
+// The preview's show screen covers everything; the editor and the selection
+// screen behind it step aside so that its end finds the editor on top.
+void Form14::StepAsideForPreview() {
+  hide();
+  if (selectionScreen_) selectionScreen_->hide();
+}
+
+void Form14::ReturnFromPreview() {
+  program_.editor.BackFromPreview = true;
+  ShowScreen();
+  FocusCurrentWindow(program_);
 }
 
 void Form14::ShowFilePanel() {

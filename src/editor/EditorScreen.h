@@ -42,7 +42,7 @@ class SSPanel;
 // screen that opened it. The screen is hidden, not destroyed, between uses.
 //
 // Controls carry their classic names as member names and object names.
-class Form14 : public QMainWindow {
+class Form14 : public QMainWindow, public EditorView {
   Q_OBJECT
 
  public:
@@ -67,6 +67,24 @@ class Form14 : public QMainWindow {
 
   // The text box of window N (1 or 2).
   QPlainTextEdit* TextWindow(int number) const;
+
+  // EditorView
+  void ShowWindow(int window) override;
+  void FocusWindow(int window) override;
+  int CaretLine(int window) override;
+  void TextReplaced(int window) override;
+  void ShowFilePanel() override;
+  void RereadFilePanel() override;
+  void CloseFilePanel() override;
+  void ClosePicturePanel() override;
+  void HideSmallBrowser() override;
+  void ShowCheckButton(double leftFraction, const std::string& caption, bool show) override;
+  void HideCheckButton() override;
+  void RereadFileLists() override;
+  void ApplyWindowSettings() override;
+  void ShowReturnScreen(EditorReturn to) override;
+  void StepAsideForPreview() override;
+  void ReturnFromPreview() override;
 
   // The windows and their captions.
   QPlainTextEdit *Text2 = nullptr, *Text3 = nullptr;
@@ -102,16 +120,11 @@ class Form14 : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // EditorScreen.cpp: controls, layout, opening and leaving, the hooks.
+  // EditorScreen.cpp: controls, layout, opening and leaving, the seam.
   void BuildControls();
   void BuildPanels();
   void LayOut();
-  void SetHooks();
   void ShowScreen();
-  void ShowReturnScreen(EditorReturn to);
-  void ApplyWindowSettings();
-  void ShowFilePanel();
-  void ShowCheckButton(double leftFraction, const std::string& caption, bool show);
 
   // EditorScreen_Windows.cpp: the text of the windows, their keys and
   // clicks, the file panel and its drags.

@@ -1,6 +1,7 @@
 // The edit-a-file screen: its controls and layout, the previews, the targets
 // for printing and editing, the menus, and the way back.
 #include "files/EditAFileScreen.h"
+#include "ui/Navigation.h"
 
 #include <array>
 #include <vector>
@@ -37,8 +38,8 @@ constexpr int kGrey = 8;
 
 }  // namespace
 
-Form9::Form9(Program& program, QWidget* mainScreen, QWidget* parent)
-    : QMainWindow(parent), program_(program), mainScreen_(mainScreen) {
+Form9::Form9(Program& program, Navigation& navigation, QWidget* mainScreen, QWidget* parent)
+    : QMainWindow(parent), program_(program), navigation_(navigation), mainScreen_(mainScreen) {
   setObjectName("Form9");
   setWindowTitle("EDIT A FILE");
   face_ = NewScreenFace(*this, "Form9Face", this);
@@ -58,9 +59,7 @@ Form9::Form9(Program& program, QWidget* mainScreen, QWidget* parent)
   connect(Command3D1, &QPushButton::clicked, this, [this] { SetPreview(false); });
   connect(Command3D2, &QPushButton::clicked, this, [this] { SetPreview(true); });
   connect(Command3D14, &QPushButton::clicked, this, [this] { OpenCurrentFile(); });
-  connect(Command3D3, &QPushButton::clicked, this, [this] {
-    if (links.CancelSearch) links.CancelSearch();
-  });
+  connect(Command3D3, &QPushButton::clicked, this, [this] { navigation_.CancelSearch(); });
   SetFaceColor(*face_, program_.ProgramColor);
   SetPreview(false);
   SetLabels(kEditRestTexts);
@@ -132,10 +131,7 @@ void Form9::BuildMenus() {
   item(file, Edit, "Edit", "&Edit", [&p] { ShowEditEditHint(p); });
   item(file, Delete, "Delete", "&Delete", [this] { DeleteCurrentFile(); });
   item(file, Rename, "Rename", "&Rename", [this] { RenameCurrentFile(); });
-  item(file, Search, "Search", "&Search", [this] {
-    if (!links.SearchFiles) return NotAvailable("The file search");
-    links.SearchFiles();
-  });
+  item(file, Search, "Search", "&Search", [this] { navigation_.SearchFiles(); });
   item(file, Refresh, "Refresh", "Sho&w New Files", [this] { RefreshFiles(); });
   item(file, ExitForm9, "ExitForm9", "E&xit", [this] { Leave(); });
   QMenu* create = menuBar()->addMenu("&Create");
@@ -292,8 +288,7 @@ void Form9::PreviewCurrentFile(bool fromViewOn) {
 void Form9::OpenCurrentFile(bool hideForText) {
   const std::string name = File1->fileName();
   if (OpenFromEditScreen(program_, File1->path(), name) != EditOpen::Editor) return;
-  if (!links.EditInEditor) return NotAvailable("The editor");
-  links.EditInEditor(CurrentPath(), Dir1->path());
+  navigation_.EditFromEditAFile(CurrentPath(), Dir1->path());
   if (hideForText) hide();
 }
 
@@ -347,11 +342,8 @@ void Form9::WriteTotal() { Panel3D5->setCaption(FileCountText(File1->count())); 
 
 void Form9::CreateText() {
   if (!EditCreateTextHint(program_)) return;
-  if (!links.EditInEditor) return NotAvailable("The editor");
-  links.EditInEditor("", Dir1->path());
+  navigation_.EditFromEditAFile("", Dir1->path());
 }
-
-void Form9::NotAvailable(const char* what) { ScreenNotAvailable(program_, what); }
 
 bool Form9::FilterDragEvent(QObject* watched, QEvent* event) {
   if (watched == File1->viewport()) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include <QMainWindow>
@@ -18,19 +17,9 @@ struct Program;
 class DirListBox;
 class DriveListBox;
 class FileListBox;
+class Navigation;
 class SSCommand;
 class SSPanel;
-
-// The screens this one hands over to that come with other parts of the
-// program. While one is empty, its item tells the operator that it is not
-// available yet.
-struct EditAFileLinks {
-  // The slide editor on a file ("" for a new file), with the directory its
-  // file panel starts in. The editor shows this screen again when left.
-  std::function<void(const std::string& path, const std::string& directory)> EditInEditor;
-  std::function<void()> SearchFiles;
-  std::function<void()> CancelSearch;
-};
 
 // The edit-a-file screen: one Category's files (`Drive1`, `Dir1`, `File1`)
 // with a preview of the current file (`Label2` to `Label6` for a text's first
@@ -48,7 +37,10 @@ class Form9 : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit Form9(Program& program, QWidget* mainScreen = nullptr, QWidget* parent = nullptr);
+  // `navigation` leads to the editor and the file search, which come back
+  // here with ShowAgain().
+  Form9(Program& program, Navigation& navigation, QWidget* mainScreen = nullptr,
+        QWidget* parent = nullptr);
   ~Form9() override;
 
   // Opens the screen on a Category (1 to 13): its directory becomes current
@@ -72,8 +64,6 @@ class Form9 : public QMainWindow {
   // The full path of File1's current file, "" when there is none.
   std::string CurrentPath() const;
   const EditAFile& State() const { return state_; }
-
-  EditAFileLinks links;
 
   DriveListBox* Drive1 = nullptr;
   DirListBox* Dir1 = nullptr;
@@ -106,10 +96,10 @@ class Form9 : public QMainWindow {
   void ReturnToCurrentDirectory();
   void DirChanged();
   void CreateText();
-  void NotAvailable(const char* what);
   bool FilterDragEvent(QObject* watched, QEvent* event);
 
   Program& program_;
+  Navigation& navigation_;
   QPointer<QWidget> mainScreen_;
   QWidget* face_ = nullptr;
   EditAFile state_;

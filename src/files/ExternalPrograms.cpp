@@ -84,9 +84,7 @@ std::string EditorStatus(const ProgramData& data, GraphicsEditor editor) {
          path.substr(slash + 1) + ")";
 }
 
-void RefreshProgramStatus(Program& program) {
-  ProgramHooks::Call(program.hooks.RefreshSetupStatus);
-}
+void RefreshProgramStatus(Program& program) { program.screens.main->RefreshSetupStatus(); }
 
 bool ProgramUsable(Program& program, const std::string& path) {
   if (Trimmed(path).empty()) return false;

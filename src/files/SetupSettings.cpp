@@ -4,6 +4,7 @@
 #include "platform/Codepage.h"
 #include "platform/Numbers.h"
 #include "service/MainScreenTexts.h"
+#include "show/Backgrounds.h"
 
 namespace lumora {
 namespace {
@@ -85,7 +86,7 @@ bool ChangeServiceForeground(Program& program, CommonDialog& dialog) {
 
 bool ChangeProgramColor(Program& program, CommonDialog& dialog, bool fromMenu) {
   if (!ChooseColor(program, dialog, "PROGRAM COLORS", program.ProgramColor)) return false;
-  ProgramHooks::Call(program.hooks.ApplyProgramColor);
+  program.screens.main->ApplyProgramColor();
   if (fromMenu) {
     program.platform.dialogs.Message(
         "Background colors for program have been changed. Service Background is still the same",
@@ -168,8 +169,8 @@ bool SetViewMode(Program& program, int viewMode) {
   if (answer != MsgAnswer::Yes) return false;
   program.ViewMode = viewMode;
   program.SettingsChanged = true;
-  ProgramHooks::Call(program.hooks.ApplyViewMode);
-  ProgramHooks::Call(program.hooks.RefreshMainScreen);
+  program.screens.main->ApplyViewMode();
+  program.screens.main->RefreshMainScreen();
   return true;
 }
 
@@ -180,9 +181,9 @@ void SetShowHelp(Program& program, bool on) {
       "various sections of the LUMORA program by selecting SHOW HELP. Selecting SHOW HELP "
       "toggles help on or off.",
       "SHOW HELP", MsgIcon::Information);
-  ProgramHooks::Call(program.hooks.RefreshMainScreen);
+  program.screens.main->RefreshMainScreen();
   program.ShowHelp = on ? 1 : 0;
-  ProgramHooks::Call(program.hooks.RefreshSetupStatus);
+  program.screens.main->RefreshSetupStatus();
   program.SettingsChanged = true;
   if (on) {
     dialogs.Message("Show help is now enabled", "SHOW HELP ENABLED", MsgIcon::Information);
@@ -192,7 +193,7 @@ void SetShowHelp(Program& program, bool on) {
 }
 
 void SaveSetupSettings(Program& program) {
-  ProgramHooks::Call(program.hooks.ClearShowPicture);
+  ForgetBackground(program);
   bool written = WriteGeneralSettings(program);
   written = WriteFontSettings(program) && written;
   Dialogs& dialogs = program.platform.dialogs;

@@ -98,7 +98,7 @@ void RenameCategory(Program& program, int index) {
   if (title.empty()) return;
   if (title == "-1") {
     category.visible = 0;
-    ProgramHooks::Call(program.hooks.RefreshMainScreen);
+    program.screens.main->RefreshMainScreen();
     return;
   }
 
@@ -117,7 +117,7 @@ void RenameCategory(Program& program, int index) {
   program.platform.drives.CreateDirectory(program.DataRoot + "\\" + directory);
 
   category.title = title;
-  ProgramHooks::Call(program.hooks.RefreshMainScreen);
+  program.screens.main->RefreshMainScreen();
 
   dialogs.Message("All files that you create or edit for " + UpperCase(title) +
                       " button will be stored in directory " + program.DataRoot + "\\" +
@@ -137,7 +137,7 @@ void ResetNamesToDefaults(Program& program) {
     MixedCaseTitles(program);
   }
   DefaultDirectories(program);
-  ProgramHooks::Call(program.hooks.RefreshMainScreen);
+  program.screens.main->RefreshMainScreen();
 }
 
 }  // namespace lumora

@@ -3,13 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "editor/Editor.h"
 #include "foundation/Category.h"
+#include "foundation/ScreenSeams.h"
 #include "platform/Platform.h"
 #include "service/ServiceItem.h"
 #include "service/ServiceNotes.h"
@@ -66,48 +65,6 @@ struct ProgramData {
   const Category& category(int index) const { return categories.at(static_cast<size_t>(index)); }
 };
 
-// What the logic asks of screens that it does not own. Each hook is empty
-// until the screen that can do it sets it, and is called only when set, so
-// the logic runs the same without screens.
-struct ProgramHooks {
-  std::function<void()> RefreshMainScreen;   // buttons, lists and captions follow the Categories
-  std::function<void(int)> SelectCategory;   // make a Category current and put its font in force
-  std::function<void()> ApplyProgramColor;   // program colour onto the program's six screens
-  std::function<void()> ApplyServiceColors;  // service colours onto the show preview
-  std::function<void()> ClearShowPicture;    // forget the show screen's background picture
-  std::function<void()> RefreshSetupStatus;  // the setup screen's status panels
-  std::function<void()> ApplyViewMode;       // file list patterns from ViewMode
-  std::function<void()> ApplyEditorWindowSettings;  // EditorWindow onto both editor windows
-
-  // The Service and its notes (service/Service.h, service/Notes.h).
-  std::function<void(const std::string&)> ShowServiceName;  // the service name panel's text
-  std::function<void()> ResetShowButtons;  // hide all 26 SHOW buttons, captions back to SHOW ALL
-  std::function<void(int)> ShowCategoryButtons;  // a loaded Category with items: SHOW buttons, picking
-  std::function<void()> ResetAutoShowButtons;     // every AUTO SHOW button back to "AUTO SHOW"
-  std::function<void()> ApplyCategoryFont;  // the current Category's font onto main and show screens
-  std::function<void()> HideHintPanel;      // the main screen's screen-saver hint
-  std::function<void()> RefreshClockPanel;  // the clock panel shows its date line at once
-  std::function<void()> NotesWindowChanged;  // the notes window follows `notes`
-  // Whether the font block of one line of a slide file can be put on the
-  // show surface; the line renderer answers it (and reports a failure
-  // itself). Unset, every line is taken.
-  std::function<bool(const std::string&)> LineFontUsable;
-  // The local date and time; the system clock when unset.
-  std::function<std::tm()> LocalTime;
-  // Loads the page-flip pictures of the screen class; asked for by the page
-  // assembly when a slide file being loaded for a show holds a flip code.
-  std::function<void()> LoadFlipPictures;
-  // The main screen's clock stops while a show draws its pages and runs
-  // again when the show ends (resuming a running clock changes nothing).
-  std::function<void()> PauseClock;
-  std::function<void()> ResumeClock;
-
-  template <class F, class... Args>
-  static void Call(const F& hook, Args&&... args) {
-    if (hook) hook(std::forward<Args>(args)...);
-  }
-};
-
 // Program-wide state. `main` owns the one instance; a test makes a fresh one
 // with fakes. Routines take `Program&`; there are no other globals.
 struct Program : ProgramData {
@@ -116,7 +73,8 @@ struct Program : ProgramData {
   Program& operator=(const Program&) = delete;
 
   Platform& platform;
-  ProgramHooks hooks;
+  // What the logic asks of the screens and of the show's effects.
+  ScreenSeams screens;
 
   // Fixed at start-up.
   std::string DataRoot;       // lower case, e.g. "c:\church"
@@ -144,10 +102,12 @@ struct Program : ProgramData {
 
   // The items and pages of the show being run (or last run).
   ShowTable showTable;
-  // Where the running show stands and its modes (show/ShowState.h), and the
-  // seams to its screens and effects.
+  // Where the running show stands and its modes (show/ShowState.h).
   ShowState show;
-  ShowHooks showHooks;
+  // The carried 3D colours of the check that every slide line of a service
+  // being loaded (or of the files being selected) can be put on the show
+  // surface; kept apart from the running show's.
+  SlideTextState lineCheckText;
 
   // The slide editor's two windows and its state (editor/Editor.h); it lives
   // as long as the program, as its undo files do.

@@ -302,7 +302,7 @@ void ReadEditorWindowSettings(Program& program) {
       },
       EditorWindowSettingsLines(EditorWindowSettings{}),
       [&] { program.EditorWindow = EditorWindowSettings{}; });
-  ProgramHooks::Call(program.hooks.ApplyEditorWindowSettings);
+  program.screens.editor->ApplyWindowSettings();
 }
 
 bool WriteEditorWindowSettings(Program& program) {

@@ -6,6 +6,8 @@
 #include "foundation/CategoryTable.h"
 #include "foundation/SettingsFiles.h"
 #include "platform/LineFile.h"
+#include "show/Backgrounds.h"
+#include "show/LineRender.h"
 
 namespace lumora {
 
@@ -20,7 +22,7 @@ void ResetSettingsToDefaults(Program& program) {
   ReadJustification(program);
 
   DefaultTitles(program);
-  ProgramHooks::Call(program.hooks.ApplyProgramColor);
+  program.screens.main->ApplyProgramColor();
 
   const ProgramData defaults;
   program.WaitTime = defaults.WaitTime;
@@ -37,7 +39,7 @@ void ResetSettingsToDefaults(Program& program) {
   program.ReservedFontValue = defaults.ReservedFontValue;
   program.ViewMode = defaults.ViewMode;
 
-  ProgramHooks::Call(program.hooks.ClearShowPicture);
+  ForgetBackground(program);
 }
 
 void RestoreDefaultSettings(Program& program) {
@@ -58,7 +60,6 @@ bool ReadStartupSettings(Program& program) {
 
 void ResetSysDefaults(Program& program) {
   Dialogs& dialogs = program.platform.dialogs;
-  ProgramHooks& hooks = program.hooks;
   MsgAnswer answer = dialogs.Message(
       "If you make a lot of changes in setup you can always go back to the original system "
       "default settings\r\r"
@@ -70,17 +71,17 @@ void ResetSysDefaults(Program& program) {
     ResetSettingsToDefaults(program);
     ReadGeneralSettings(program);
     WriteGeneralSettings(program);
-    ProgramHooks::Call(hooks.RefreshSetupStatus);
-    ProgramHooks::Call(hooks.ApplyServiceColors);
+    program.screens.main->RefreshSetupStatus();
+    ApplyServiceColors(program, program.platform.surface);
     program.CurrentCategory = 1;
-    ProgramHooks::Call(hooks.SelectCategory, 1);
-    ProgramHooks::Call(hooks.ApplyProgramColor);
+    program.screens.main->SelectCategory(1);
+    program.screens.main->ApplyProgramColor();
     dialogs.Message("Settings have been set to their original default system values",
                     "ORIGINAL SETTINGS", MsgIcon::Information);
     // fonts.ch still holds the old fonts; the exit question offers to write it.
     program.SettingsChanged = true;
   }
-  ProgramHooks::Call(hooks.ApplyViewMode);
+  program.screens.main->ApplyViewMode();
 }
 
 }  // namespace lumora

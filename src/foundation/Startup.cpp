@@ -128,7 +128,7 @@ bool RunStartup(Program& program, StartupScreens& screens) {
   screens.StartClock(kClockFirstMs);
   // The twelve page-flip pictures are not loaded here: they are loaded when
   // a show first holds a flip, which keeps start-up quick and small.
-  ProgramHooks::Call(program.hooks.ApplyViewMode);
+  program.screens.main->ApplyViewMode();
   screens.SetCaption(program.Title);
   if (!SetUpScreens(program, screens)) return false;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -24,6 +25,13 @@ class EventPump {
   virtual void Post(std::function<void()> action) = 0;
   // Milliseconds since some fixed moment.
   virtual std::int64_t NowMs() const = 0;
+  // The local date and time of the system clock (a test pump may fix it).
+  virtual std::tm LocalTime() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+  }
 };
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
 // The file selection screen: its controls and layout, opening it for a
 // Category, and the ways back to the main screen.
 #include "service/FileSelectionScreen.h"
+#include "ui/Navigation.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QWebEngineView>
 
+#include "files/SetupSettings.h"
 #include "foundation/Program.h"
 #include "platform/qt/ClassicControls.h"
 #include "platform/qt/DirListBox.h"
@@ -23,7 +25,6 @@
 #include "platform/qt/QtWebView.h"
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
-#include "files/SetupSettings.h"
 #include "service/FileSelectionWidgets.h"
 #include "service/OrderListScreen.h"
 
@@ -34,9 +35,9 @@ constexpr const char* kBackgroundPattern = "*.bmp;*.gif;*.jpg";
 
 }  // namespace
 
-Form6::Form6(Program& program, QWidget* mainScreen, std::unique_ptr<WebView> webView,
-             QWidget* parent)
-    : QMainWindow(parent), program_(program), mainScreen_(mainScreen) {
+Form6::Form6(Program& program, Navigation& navigation, QWidget* mainScreen,
+             std::unique_ptr<WebView> webView, QWidget* parent)
+    : QMainWindow(parent), program_(program), navigation_(navigation), mainScreen_(mainScreen) {
   setObjectName("Form6");
   face_ = NewScreenFace(*this, "Form6Face", this);
 
@@ -53,9 +54,18 @@ Form6::Form6(Program& program, QWidget* mainScreen, std::unique_ptr<WebView> web
   orderList_ = std::make_unique<Form13>(program_, *this);
   OrderList = orderList_.get();
   ApplyProgramColor();
+  program_.screens.selection = this;
 }
 
-Form6::~Form6() = default;
+Form6::~Form6() { program_.screens.Release(static_cast<SelectionView*>(this)); }
+
+int Form6::RereadFiles() {
+  File1->refresh();
+  File2->refresh();
+  return File1->count();
+}
+
+void Form6::ShowFileCount(const std::string& text) { Panel3D11->setCaption(text); }
 
 void Form6::BuildControls() {
   Drives& drives = program_.platform.drives;
@@ -307,7 +317,7 @@ void Form6::OkClick() {
   Dialogs& dialogs = program_.platform.dialogs;
   dialogs.SetBusyPointer(true);
   FileSelection& s = Selection();
-  const bool written = WriteBackSelection(program_, s, TextState);
+  const bool written = WriteBackSelection(program_, s, &program_.show.text);
   dialogs.SetBusyPointer(false);
   if (!written) {
     ShowForegrounds(s.foregrounds);
@@ -318,7 +328,7 @@ void Form6::OkClick() {
 
 void Form6::ExitClick() {
   FileSelection& s = Selection();
-  if (!WriteBackSelection(program_, s, TextState)) {
+  if (!WriteBackSelection(program_, s, &program_.show.text)) {
     ShowForegrounds(s.foregrounds);
     return;
   }

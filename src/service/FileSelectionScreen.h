@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "platform/WebView.h"
 #include "service/FileSelection.h"
 #include "service/FileSelectionWidgets.h"
+#include "service/MainScreenView.h"
 
 class QAction;
 class QLabel;
@@ -19,28 +19,13 @@ class QMenu;
 namespace lumora {
 
 struct Program;
-struct SlideTextState;
+class Navigation;
 class DirListBox;
 class DriveListBox;
 class FileListBox;
 class Form13;
 class SSCommand;
 class SSPanel;
-
-// The screens this one hands over to that come with other parts of the
-// program. Each is set by the part that provides it; while one is empty,
-// its menu item tells the operator that it is not available yet. Each of
-// them returns to this screen with ShowAgain().
-struct FileSelectionLinks {
-  // The editor on a slide text file ("" for a new file).
-  std::function<void(const std::string& path)> EditInEditor;
-  std::function<void()> CreateWebPage;
-  // The archive screen on a directory with a file pattern.
-  std::function<void(const std::string& directory, const std::string& pattern)> OpenArchive;
-  std::function<void()> SearchFiles;
-  std::function<void()> CancelSearch;
-  std::function<void()> ImportFiles;
-};
 
 // The file selection screen: the files and backgrounds of one Category of
 // the Service. Its left side browses the Category's directory, its right side
@@ -56,14 +41,17 @@ struct FileSelectionLinks {
 // RE-ORDER LIST opens the order list screen (Form13), which returns here.
 //
 // Controls carry their classic names as member names and object names.
-class Form6 : public QMainWindow {
+class Form6 : public QMainWindow, public SelectionView {
   Q_OBJECT
 
  public:
-  // `mainScreen` is shown again when this screen is left. `webView` replaces
-  // the web page preview (tests); without it the screen makes its own.
-  explicit Form6(Program& program, QWidget* mainScreen = nullptr,
-                 std::unique_ptr<WebView> webView = nullptr, QWidget* parent = nullptr);
+  // `navigation` leads to the screens this one hands over to; each of them
+  // returns here with ShowAgain(). `mainScreen` is shown again when this
+  // screen is left. `webView` replaces the web page preview (tests); without
+  // it the screen makes its own. The screen serves the selection seam while
+  // it exists.
+  Form6(Program& program, Navigation& navigation, QWidget* mainScreen = nullptr,
+        std::unique_ptr<WebView> webView = nullptr, QWidget* parent = nullptr);
   ~Form6() override;
 
   // Opens the screen for a Category (1 to 13): the lists filled from its
@@ -87,10 +75,10 @@ class Form6 : public QMainWindow {
   void OkClick();
   void ExitClick();
 
-  FileSelectionLinks links;
-  // The slide reader's state, whose picture-message once-flag write-back
-  // clears and whose failed-line mark a drop obeys; optional.
-  SlideTextState* TextState = nullptr;
+  // SelectionView
+  int RereadFiles() override;
+  void ShowFileCount(const std::string& text) override;
+
   // A file search runs (it cancels with Command3D6).
   bool Searching = false;
 
@@ -184,13 +172,13 @@ class Form6 : public QMainWindow {
   void BuildMenus();
   void SetForegroundPattern(const std::string& pattern);
   void DeleteFiles(bool backgrounds);
-  void NotAvailable(const char* what);
 
   // FileSelectionScreen_Drag.cpp
   bool FilterDragEvent(QObject* watched, QEvent* event);
   bool DropOnList(QListWidget* list, const std::string& source);
 
   Program& program_;
+  Navigation& navigation_;
   QPointer<QWidget> mainScreen_;
   std::unique_ptr<WebView> webView_;
   std::unique_ptr<Form13> orderList_;

@@ -14,6 +14,7 @@
 #include "service/FileSelectionScreen.h"
 #include "service/FileSelectionWidgets.h"
 #include "show/SlideText.h"
+#include "ui/Navigation.h"
 
 namespace lumora {
 namespace {
@@ -50,7 +51,7 @@ void Form6::File1Click() {
   const std::string path = JoinPath(File1->path(), name);
   selection_.LastPath = path;
   if (UpperCase(name).find(".HTM") == std::string::npos) HideWebPreview();
-  if (TextState) TextState->LastLineFailed = false;
+  program_.show.text.LastLineFailed = false;
   selection_.SelectionSource = kForegroundSource;
   PreviewForeground(name, path);
 }
@@ -99,12 +100,8 @@ void Form6::File1DoubleClick() {
 }
 
 void Form6::OpenTextFile(const std::string& path) {
-  if (!links.EditInEditor) {
-    NotAvailable("The editor");
-    return;
-  }
-  links.EditInEditor(path);
-  hide();
+  // The editor hides this screen and brings it back on Exit.
+  navigation_.EditFromSelection(path);
 }
 
 void Form6::File2Click() {

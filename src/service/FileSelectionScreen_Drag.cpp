@@ -60,7 +60,7 @@ bool Form6::DropOnList(QListWidget* list, const std::string& source) {
   (void)source;  // which list takes the drop follows the box clicked last
   FileSelection& s = Selection();
   if (list == list1) {
-    bool* failed = TextState ? &TextState->LastLineFailed : nullptr;
+    bool* failed = &program_.show.text.LastLineFailed;
     if (!DropOnForegrounds(program_, s, ReadFileBox(*File1), Searching, failed)) return false;
     ShowForegrounds(s.foregrounds);
     RefreshSelectionCounts();

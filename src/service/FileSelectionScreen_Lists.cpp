@@ -12,6 +12,7 @@
 #include "service/FileSelectionScreen.h"
 #include "service/FileSelectionWidgets.h"
 #include "service/OrderListScreen.h"
+#include "ui/Navigation.h"
 
 namespace lumora {
 
@@ -32,9 +33,7 @@ void Form6::ConnectButtons() {
   on(Command3D10, [this] { NoBackground(); });
   on(Command3D7, [this] { ReorderList(); });
   on(Command3D1, [this] { OkClick(); });
-  on(Command3D6, [this] {
-    if (links.CancelSearch) links.CancelSearch();
-  });
+  on(Command3D6, [this] { navigation_.CancelSearch(); });
   connect(list1, &QListWidget::itemDoubleClicked, this, [this] { ForegroundListDoubleClick(); });
   connect(List2, &QListWidget::itemDoubleClicked, this, [this] { BackgroundListDoubleClick(); });
 }

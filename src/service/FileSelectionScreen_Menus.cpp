@@ -12,6 +12,7 @@
 #include "service/FileSelectionScreen.h"
 #include "service/FileSelectionWidgets.h"
 #include "service/MainScreenDialogues.h"
+#include "ui/Navigation.h"
 
 namespace lumora {
 namespace {
@@ -98,35 +99,20 @@ void Form6::BuildMenus() {
     if (!CreateTextHint(program_)) return;
     OpenTextFile("");
   });
-  on(CreateWebb, [this] {
-    if (!links.CreateWebPage) return NotAvailable("The web page builder");
-    links.CreateWebPage();
-    hide();
-  });
+  on(CreateWebb, [this] { navigation_.CreateWebPage(); });
   on(CreateForegroundBMPFiles,
      [this] { CreatePicture(program_, GraphicsEditor::Foreground, Dir1->path()); });
   on(CreateBackroundBmpfiles,
      [this] { CreatePicture(program_, GraphicsEditor::Background, program_.BackgroundDir); });
   on(Foreground, [this] { DeleteFiles(false); });
   on(BackgroundFiles, [this] { DeleteFiles(true); });
-  on(ArchiveForeground, [this] {
-    if (!links.OpenArchive) return NotAvailable("The archive screen");
-    links.OpenArchive(Dir1->path(), "*.*");
-    hide();
-  });
-  on(ArchiveBackground, [this] {
-    if (!links.OpenArchive) return NotAvailable("The archive screen");
-    links.OpenArchive(Dir2->path(), "*.bmp;*.gif;*.jpg");
-    hide();
-  });
+  on(ArchiveForeground, [this] { navigation_.OpenArchive(Dir1->path(), "*.*"); });
+  on(ArchiveBackground, [this] { navigation_.OpenArchive(Dir2->path(), "*.bmp;*.gif;*.jpg"); });
   on(SelectedFore, [this] { PrintSelectedForeground(program_, ReadFileBox(*File1)); });
   on(FileManager, [this] { RunFileManager(program_); });
   on(exit, [this] { ExitClick(); });
   on(Edit, [this] { FileSelectionEditHint(program_); });
-  on(Search, [this] {
-    if (!links.SearchFiles) return NotAvailable("The file search");
-    links.SearchFiles();
-  });
+  on(Search, [this] { navigation_.SearchFiles(); });
   on(NewFiles, [this] {
     File1->refresh();
     RefreshFileCounts();
@@ -148,10 +134,7 @@ void Form6::BuildMenus() {
   });
   on(ForegroundEditor, [this] { ChooseForegroundEditor(program_); });
   on(BackgroundEditor, [this] { ChooseBackgroundEditor(program_); });
-  on(ImportFiles, [this] {
-    if (!links.ImportFiles) return NotAvailable("The import screen");
-    links.ImportFiles();
-  });
+  on(ImportFiles, [this] { navigation_.OpenImport(); });
   on(Abortt, [this] { AbortSelection(); });
   on(Help, [this] { FileSelectionHelp(program_); });
 }
@@ -169,7 +152,5 @@ void Form6::DeleteFiles(bool backgrounds) {
   box->refresh();
   RefreshFileCounts();
 }
-
-void Form6::NotAvailable(const char* what) { ScreenNotAvailable(program_, what); }
 
 }  // namespace lumora

@@ -140,8 +140,8 @@ bool WriteBackSelection(Program& program, FileSelection& selection, SlideTextSta
   category.items = std::move(items);
 
   program.PickLists.at(static_cast<size_t>(index)).clear();
-  if (!category.items.empty()) ProgramHooks::Call(program.hooks.ShowCategoryButtons, index);
-  ProgramHooks::Call(program.hooks.RefreshMainScreen);
+  if (!category.items.empty()) program.screens.main->ShowCategoryButtons(index);
+  program.screens.main->RefreshMainScreen();
   return true;
 }
 

@@ -25,13 +25,7 @@ int InRange(int value, int low, int high) {
 
 }  // namespace
 
-std::tm LocalNow(const Program& program) {
-  if (program.hooks.LocalTime) return program.hooks.LocalTime();
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
+std::tm LocalNow(const Program& program) { return program.platform.pump.LocalTime(); }
 
 std::string ShortDateText(const std::tm& time) {
   return std::to_string(InRange(time.tm_mon, 0, 11) + 1) + "/" + std::to_string(time.tm_mday) +

@@ -7,8 +7,7 @@ namespace lumora {
 
 struct Program;
 
-// The local date and time: the program's LocalTime hook when set (tests fix a
-// moment), else the system clock.
+// The local date and time, from the platform's clock.
 std::tm LocalNow(const Program& program);
 
 // "9/19/1999": the short date form, month, day and year.

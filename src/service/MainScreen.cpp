@@ -1,6 +1,7 @@
-// The main screen: construction, the program hooks it serves, the refresh,
+// The main screen: construction, the seam it serves, the refresh,
 // the current Category, the clock, and the start-up and exit it runs.
 #include "service/MainScreen.h"
+#include "ui/Navigation.h"
 
 #include <cmath>
 
@@ -46,8 +47,8 @@ int Scaled(double fraction, int size) { return static_cast<int>(std::lround(frac
 
 }  // namespace
 
-Form1::Form1(Program& program, ShowLauncher* shows, QWidget* parent)
-    : QMainWindow(parent), program_(program), shows_(shows) {
+Form1::Form1(Program& program, Navigation& navigation, ShowLauncher* shows, QWidget* parent)
+    : QMainWindow(parent), program_(program), navigation_(navigation), shows_(shows) {
   setObjectName("Form1");
   setWindowTitle("LUMORA");
   face_ = new QWidget(this);
@@ -57,9 +58,6 @@ Form1::Form1(Program& program, ShowLauncher* shows, QWidget* parent)
   face_->installEventFilter(this);
   setCentralWidget(face_);
 
-  EndProgram = [] { QCoreApplication::exit(0); };
-  FontInstalled = [](const std::string& name) { return IsFontInstalled(name); };
-
   BuildColumns();
   BuildToolbar();
   BuildPanels();
@@ -68,7 +66,7 @@ Form1::Form1(Program& program, ShowLauncher* shows, QWidget* parent)
   TitleScreen = new Form10(this);
   connect(TitleScreen->Command3D1, &QPushButton::clicked, this, &Form1::TitleButtonClick);
   NotesWindow = new Form3(program_, this);
-  WireHooks();
+  program_.screens.main = this;
   ApplyProgramColor();
   RefreshMainScreen();
 }
@@ -76,21 +74,7 @@ Form1::Form1(Program& program, ShowLauncher* shows, QWidget* parent)
 Form1::~Form1() {
   program_.platform.pump.StopTimer(kTitleTimer);
   program_.platform.pump.StopTimer(kClockTimer);
-  ProgramHooks& h = program_.hooks;
-  h.RefreshMainScreen = nullptr;
-  h.SelectCategory = nullptr;
-  h.ApplyProgramColor = nullptr;
-  h.ApplyViewMode = nullptr;
-  h.RefreshSetupStatus = nullptr;
-  h.ShowServiceName = nullptr;
-  h.ResetShowButtons = nullptr;
-  h.ShowCategoryButtons = nullptr;
-  h.ResetAutoShowButtons = nullptr;
-  h.ApplyCategoryFont = nullptr;
-  h.HideHintPanel = nullptr;
-  h.RefreshClockPanel = nullptr;
-  h.PauseClock = nullptr;
-  h.ResumeClock = nullptr;
+  program_.screens.Release(static_cast<MainScreenView*>(this));
 }
 
 void Form1::BuildPanels() {
@@ -109,26 +93,28 @@ void Form1::BuildPanels() {
   Panel3D26 = NewPanel(face_, "Panel3D26", "Graphics Editor");
 }
 
-void Form1::WireHooks() {
-  ProgramHooks& h = program_.hooks;
-  h.RefreshMainScreen = [this] { RefreshMainScreen(); };
-  h.SelectCategory = [this](int index) { SelectCategory(index); };
-  h.ApplyProgramColor = [this] { ApplyProgramColor(); };
-  h.ApplyViewMode = [this] { ApplyViewMode(); };
-  h.RefreshSetupStatus = [this] { RefreshSetupStatus(); };
-  h.ShowServiceName = [this](const std::string& name) { ShowServiceName(name); };
-  h.ResetShowButtons = [this] { ResetShowButtons(); };
-  h.ShowCategoryButtons = [this](int index) { ShowCategoryButtons(index); };
-  h.ResetAutoShowButtons = [this] { ResetAutoShowButtons(); };
-  h.ApplyCategoryFont = [this] { ApplyCategoryFont(); };
-  h.HideHintPanel = [this] { Panel3D27->hide(); };
-  h.RefreshClockPanel = [this] { ShowClockPanel(DateClockPanel(program_)); };
-  // A show pauses the clock while it draws and resumes it when it ends.
-  h.PauseClock = [this] { program_.platform.pump.StopTimer(kClockTimer); };
-  h.ResumeClock = [this] {
-    if (!program_.platform.pump.TimerRunning(kClockTimer)) StartClock(kClockMs);
-  };
+void Form1::HideHintPanel() { Panel3D27->hide(); }
+
+void Form1::RefreshClockPanel() { ShowClockPanel(DateClockPanel(program_)); }
+
+// A show pauses the clock while it draws and resumes it when it ends.
+void Form1::PauseClock() { program_.platform.pump.StopTimer(kClockTimer); }
+
+void Form1::ResumeClock() {
+  if (!program_.platform.pump.TimerRunning(kClockTimer)) StartClock(kClockMs);
 }
+
+void Form1::ResetShowAllButtons() {
+  for (int i = 1; i <= kCategoryCount; ++i) {
+    SSCommand* button = columns.at(static_cast<size_t>(i)).showAll;
+    button->setCaption("SHOW ALL");
+    button->setForeColor(QBColor(9));
+  }
+}
+
+void Form1::EndProgram() { QCoreApplication::exit(0); }
+
+bool Form1::FontInstalled(const std::string& name) const { return IsFontInstalled(name); }
 
 double Form1::ScaledPoints(double points1024) const {
   const int screenHeight = program_.platform.screen.Height();
@@ -319,8 +305,8 @@ void Form1::SetCaption(const std::string& caption) { setWindowTitle(ToQ(caption)
 
 void Form1::LayOutScreens() {
   // The program's other screens lay themselves out when they are made and
-  // follow the program colour through its hook.
-  ProgramHooks::Call(program_.hooks.ApplyProgramColor);
+  // follow the program colour.
+  ApplyProgramColor();
   NotesWindow->Place();
 }
 
@@ -374,7 +360,7 @@ void Form1::TitleButtonClick() {
   TitleScreen->hide();
   if (!program_.notes.Text.empty()) {
     program_.notes.Visible = true;
-    ProgramHooks::Call(program_.hooks.NotesWindowChanged);
+    program_.screens.notes->NotesChanged();
   }
   SSPanel1->hide();
 }
@@ -409,7 +395,7 @@ void Form1::ShutDownAndEnd() {
   ShutDown(program_);
   TitleScreen->hide();
   NotesWindow->hide();
-  if (EndProgram) EndProgram();
+  EndProgram();
 }
 
 void Form1::FileExitAndEnd() {
@@ -417,7 +403,7 @@ void Form1::FileExitAndEnd() {
   ending_ = true;
   TitleScreen->hide();
   NotesWindow->hide();
-  if (EndProgram) EndProgram();
+  EndProgram();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include <QColor>
@@ -10,6 +9,7 @@
 #include <QMainWindow>
 
 #include "foundation/Startup.h"
+#include "service/MainScreenView.h"
 
 class QAction;
 class QListWidget;
@@ -22,23 +22,10 @@ struct ClockPanel;
 struct Program;
 class Form3;
 class Form10;
+class Navigation;
 class ShowLauncher;
 class SSCommand;
 class SSPanel;
-
-// The screens and programs the main screen opens that come with other parts
-// of the program. Each is set by the part that provides it; while one is
-// empty, its menu items and buttons tell the operator that it is not
-// available yet.
-struct MainScreenLinks {
-  std::function<void(int)> OpenSelectionScreen;  // a category button: that Category's files
-  std::function<void(int)> OpenEditAFile;        // File, Edit Or Print
-  std::function<void()> OpenImport;
-  std::function<void()> OpenArchive;    // File, Service, Archive Move Delete
-  std::function<void()> PrintService;   // the service printout
-  std::function<void()> CreateSong;     // the editor with both windows empty
-  std::function<void()> CreateWebPage;  // the web page builder
-};
 
 // The main screen: the thirteen Categories as columns of a category button,
 // a list of the Service's items and the SHOW ALL and AUTO SHOW buttons; the
@@ -48,23 +35,38 @@ struct MainScreenLinks {
 // Its controls carry their classic names as member names and object names.
 // Everything is placed as fractions of the screen's real size, so the screen
 // fills any display.
-class Form1 : public QMainWindow, private StartupScreens {
+class Form1 : public QMainWindow, public MainScreenView, private StartupScreens {
   Q_OBJECT
 
  public:
-  // `shows` is the show screens' side; without it, a launch tells the
-  // operator that showing is not available yet.
-  explicit Form1(Program& program, ShowLauncher* shows = nullptr, QWidget* parent = nullptr);
+  // `navigation` leads to the other screens. `shows` is the show screens'
+  // side; without it, a launch tells the operator that showing is not
+  // available yet. The screen serves the program's main screen seam while it
+  // exists.
+  Form1(Program& program, Navigation& navigation, ShowLauncher* shows = nullptr,
+        QWidget* parent = nullptr);
   ~Form1() override;
 
   // The start-up sequence; false when it ended the program (a message said
   // why), true when the main screen is up with the title screen over it.
   bool Load();
 
-  // Buttons, lists and captions in line with the Categories and the Service.
-  void RefreshMainScreen();
-  // Makes a Category current and puts its display settings in force.
-  void SelectCategory(int index);
+  // MainScreenView
+  void RefreshMainScreen() override;
+  void SelectCategory(int index) override;
+  void ApplyProgramColor() override;
+  void ApplyViewMode() override;
+  void RefreshSetupStatus() override;
+  void ShowServiceName(const std::string& name) override;
+  void ResetShowButtons() override;
+  void ShowCategoryButtons(int index) override;
+  void ResetAutoShowButtons() override;
+  void ResetShowAllButtons() override;
+  void ApplyCategoryFont() override;
+  void HideHintPanel() override;
+  void RefreshClockPanel() override;
+  void PauseClock() override;
+  void ResumeClock() override;
   // The title screen's button, and the one-shot title timer.
   void TitleButtonClick();
   void TitleTimerTick();
@@ -77,12 +79,6 @@ class Form1 : public QMainWindow, private StartupScreens {
   // Leaving it writes General.ch and fonts.ch.
   void EnterSetup();
   void ExitSetup();
-
-  MainScreenLinks links;
-  // How the program ends: leaves the event loop unless a test replaces it.
-  std::function<void()> EndProgram;
-  // Whether a font can be used; the toolkit's font database unless replaced.
-  std::function<bool(const std::string&)> FontInstalled;
 
   // State of the screen.
   bool TitleScreenPending = false;
@@ -164,6 +160,12 @@ class Form1 : public QMainWindow, private StartupScreens {
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+ protected:
+  // How the program ends: leaves the event loop (tests count the ends).
+  virtual void EndProgram();
+  // Whether a font can be used: the toolkit's font database.
+  virtual bool FontInstalled(const std::string& name) const;
+
  private:
   // StartupScreens.
   void SetShowScreensBlack() override;
@@ -184,14 +186,8 @@ class Form1 : public QMainWindow, private StartupScreens {
 
   // MainScreen.cpp
   void BuildPanels();
-  void WireHooks();
-  void ApplyProgramColor();
-  void ApplyCategoryFont();
-  void ShowServiceName(const std::string& name);
   void ClockTick();
   void ShowClockPanel(const ClockPanel& panel);
-  void ApplyViewMode();
-  void RefreshSetupStatus();
   void MainScreenMouseMove();
   void ShowMaximized();
 
@@ -204,9 +200,6 @@ class Form1 : public QMainWindow, private StartupScreens {
   void ListDoubleClick(int index);
   void ShowAllClick(int index);
   void AutoShowClick(int index);
-  void ResetShowButtons();
-  void ShowCategoryButtons(int index);
-  void ResetAutoShowButtons();
   void SetShowAllCaption(int index);
   void SetAutoShowCaption(int index);
 
@@ -239,14 +232,6 @@ class Form1 : public QMainWindow, private StartupScreens {
   void SetWaitTimeClick(bool fromMenu);
   void ResetSysDefaultsClick();
 
-  // Whether a link to another part of the program is there; when it is not,
-  // the operator is told so.
-  template <class F>
-  bool Available(const std::function<F>& link, const char* what) {
-    if (link) return true;
-    NotAvailable(what);
-    return false;
-  }
   void NotAvailable(const char* what);
   void LayOutAll();
 
@@ -256,6 +241,7 @@ class Form1 : public QMainWindow, private StartupScreens {
   ShowLauncher* Shows() const { return shows_; }
 
   Program& program_;
+  Navigation& navigation_;
   ShowLauncher* shows_;
   QWidget* face_ = nullptr;  // the central widget on which everything stands
   int clockInterval_ = 0;    // the interval the clock runs at

@@ -12,6 +12,7 @@
 #include "service/MainScreenTexts.h"
 #include "service/Service.h"
 #include "show/ShowLauncher.h"
+#include "ui/Navigation.h"
 
 namespace lumora {
 namespace {
@@ -145,8 +146,7 @@ void Form1::CategoryClick(int index) {
   program_.PickLists.at(static_cast<size_t>(index)).clear();
   SetShowAllCaption(index);
   dialogs.SetBusyPointer(false);
-  if (Available(links.OpenSelectionScreen, "The file selection screen"))
-    links.OpenSelectionScreen(index);
+  navigation_.OpenSelectionScreen(index);
 }
 
 void Form1::ListClick(int index, QListWidgetItem* item) {

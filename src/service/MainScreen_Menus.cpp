@@ -16,6 +16,7 @@
 #include "service/MainScreenDialogues.h"
 #include "service/Notes.h"
 #include "service/Service.h"
+#include "ui/Navigation.h"
 
 namespace lumora {
 namespace {
@@ -70,28 +71,21 @@ void Form1::BuildMenus() {
   item(service, "NewService", "&New", [&p] { NewService(p); });
   item(service, "LoadExist", "&Open", [&p] { OpenService(p); });
   item(service, "SaveSongs", "&Save", [&p] { SaveService(p); });
-  item(service, "PrintService", "&Print", [this] {
-    if (Available(links.PrintService, "The service printout")) links.PrintService();
-  });
-  item(service, "DeleteService", "&Archive Move Delete", [this] {
-    if (Available(links.OpenArchive, "The service archive screen")) links.OpenArchive();
-  });
+  item(service, "PrintService", "&Print", [this] { navigation_.PrintService(); });
+  item(service, "DeleteService", "&Archive Move Delete",
+       [this] { navigation_.OpenServiceArchive(); });
   QMenu* create = NamedMenu(file->addMenu("&Create"), "CreateMenu");
   item(create, "CreateTextFiles", "&Text Files", [this] { Command3D48->click(); });
   item(create, "CreateGraphics", "&Graphic Files", [this] { Command3D49->click(); });
-  item(create, "CreateWebSite", "&Web Page", [this] {
-    if (Available(links.CreateWebPage, "The web page builder")) links.CreateWebPage();
-  });
+  item(create, "CreateWebSite", "&Web Page", [this] { navigation_.CreateWebPage(); });
   EditOrPrint = NamedMenu(file->addMenu("&Edit Or Print"), "EditOrPrint");
   for (int i = 1; i <= kCategoryCount; ++i) {
     editOrPrintItems[i] = item(EditOrPrint, kEditOrPrintNames[i], "", [this, i] {
       SelectCategory(i);
-      if (Available(links.OpenEditAFile, "The edit-a-file screen")) links.OpenEditAFile(i);
+      navigation_.OpenEditAFile(i);
     });
   }
-  item(file, "Import", "&Import", [this] {
-    if (Available(links.OpenImport, "The import screen")) links.OpenImport();
-  });
+  item(file, "Import", "&Import", [this] { navigation_.OpenImport(); });
   item(file, "EditDeletefile", "&File Manager", [&p] { RunFileManager(p); });
   QMenu* notes = NamedMenu(file->addMenu("&Notes"), "NotesMenu");
   item(notes, "EditNotes", "&Create Or Edit", [&p] { EditNotes(p); });

@@ -129,7 +129,7 @@ void Form1::ExitSetup() {
   for (const ToolButton& tool : toolbar) tool.button->show();
 
   SaveSetupSettings(program_);
-  ProgramHooks::Call(program_.hooks.ApplyProgramColor);
+  program_.screens.main->ApplyProgramColor();
 }
 
 void Form1::ChangeServiceColorClick(bool foreground) {

@@ -15,6 +15,7 @@
 #include "service/MainScreen.h"
 #include "service/MainScreenDialogues.h"
 #include "service/Service.h"
+#include "ui/Navigation.h"
 
 namespace lumora {
 namespace {
@@ -262,17 +263,13 @@ void Form1::BuildToolbar() {
   connect(Command3D41, &QPushButton::clicked, this, [&p] { NewService(p); });
   connect(Command3D42, &QPushButton::clicked, this, [&p] { OpenService(p); });
   connect(Command3D43, &QPushButton::clicked, this, [&p] { SaveService(p); });
-  connect(Command3D44, &QPushButton::clicked, this, [this] {
-    if (Available(links.PrintService, "The service printout")) links.PrintService();
-  });
-  connect(Command3D45, &QPushButton::clicked, this, [this] {
-    if (Available(links.OpenImport, "The import screen")) links.OpenImport();
-  });
+  connect(Command3D44, &QPushButton::clicked, this, [this] { navigation_.PrintService(); });
+  connect(Command3D45, &QPushButton::clicked, this, [this] { navigation_.OpenImport(); });
   connect(Command3D46, &QPushButton::clicked, this, [&p] { RunFileManager(p); });
   connect(Command3D47, &QPushButton::clicked, this, &Form1::EnterSetup);
   connect(Command3D48, &QPushButton::clicked, this, [this] {
     SelectCategory(1);
-    if (Available(links.CreateSong, "The slide editor")) links.CreateSong();
+    navigation_.CreateSong();
   });
   connect(Command3D49, &QPushButton::clicked, this, [this] {
     SelectCategory(program_.CurrentCategory);

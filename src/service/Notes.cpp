@@ -21,7 +21,7 @@ constexpr int kFirstTickMs = 50;
 // A service name shorter than this names no file ("x.srv" is the shortest).
 constexpr size_t kShortestServiceName = 4;
 
-void Changed(Program& program) { ProgramHooks::Call(program.hooks.NotesWindowChanged); }
+void Changed(Program& program) { program.screens.notes->NotesChanged(); }
 
 bool HasServiceFile(const Program& program) {
   return program.ServiceName.size() >= kShortestServiceName;
@@ -191,7 +191,7 @@ void ViewNotes(Program& program) {
 
 void TurnOffReminder(Program& program) {
   program.notes.ReminderOff = true;
-  ProgramHooks::Call(program.hooks.RefreshClockPanel);
+  program.screens.main->RefreshClockPanel();
 }
 
 bool NotesBlinking(const Program& program) {

@@ -69,11 +69,13 @@ Form3::Form3(Program& program, QWidget* parent)
   connect(Text1, &QPlainTextEdit::textChanged, this, &Form3::TextEdited);
 
   BuildMenus();
-  program_.hooks.NotesWindowChanged = [this] { SyncFromNotes(); };
+  program_.screens.notes = this;
   SyncFromNotes();
 }
 
-Form3::~Form3() { program_.hooks.NotesWindowChanged = nullptr; }
+Form3::~Form3() { program_.screens.Release(static_cast<NotesView*>(this)); }
+
+void Form3::NotesChanged() { SyncFromNotes(); }
 
 void Form3::BuildMenus() {
   QMenuBar* bar = menuBar();

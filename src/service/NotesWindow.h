@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include "service/MainScreenView.h"
+
 class QAction;
 class QMenu;
 class QPlainTextEdit;
@@ -12,9 +14,9 @@ struct Program;
 
 // The notes window: the Service's notes in a text box, with menus to clear,
 // view, colour and blink them. It shows what `program.notes` holds (the
-// NotesWindowChanged hook brings it in line) and hands what is typed and
+// notes seam, NotesChanged, brings it in line) and hands what is typed and
 // chosen to the routines of service/Notes.h.
-class Form3 : public QMainWindow {
+class Form3 : public QMainWindow, public NotesView {
   Q_OBJECT
 
  public:
@@ -23,6 +25,8 @@ class Form3 : public QMainWindow {
 
   // Brings caption, menus, colours, text and visibility in line with the notes.
   void SyncFromNotes();
+  // NotesView
+  void NotesChanged() override;
   // Top 0.16 and left 0.28 of the screen, 0.45 of its width and 0.40 of its
   // height.
   void Place();

@@ -95,19 +95,18 @@ void ClearService(Program& program) {
   program.ServiceName.clear();
   HideNotesWindow(program);
   EmptyLists(program);
-  ProgramHooks::Call(program.hooks.RefreshMainScreen);
+  program.screens.main->RefreshMainScreen();
 }
 
 void RestoreUserSettings(Program& program) {
-  ProgramHooks& hooks = program.hooks;
   ReadGeneralSettings(program);
   ReadFontSettings(program);
-  ProgramHooks::Call(hooks.ApplyViewMode);
+  program.screens.main->ApplyViewMode();
   // The refresh also puts the title on the main screen's caption.
-  ProgramHooks::Call(hooks.RefreshMainScreen);
-  ProgramHooks::Call(hooks.ApplyCategoryFont);
-  ProgramHooks::Call(hooks.ApplyProgramColor);
-  ProgramHooks::Call(hooks.ShowServiceName, std::string("LUMORA"));
+  program.screens.main->RefreshMainScreen();
+  program.screens.main->ApplyCategoryFont();
+  program.screens.main->ApplyProgramColor();
+  program.screens.main->ShowServiceName(std::string("LUMORA"));
 }
 
 void NewService(Program& program) {
@@ -121,7 +120,7 @@ void NewService(Program& program) {
   program.CurrentServicePath.clear();
   program.SaveName.clear();
   program.ServiceName.clear();
-  ProgramHooks::Call(program.hooks.ResetAutoShowButtons);
+  program.screens.main->ResetAutoShowButtons();
   EmptyLists(program);
   RestoreUserSettings(program);
 }
@@ -129,7 +128,7 @@ void NewService(Program& program) {
 bool OpenService(Program& program) {
   Dialogs& dialogs = program.platform.dialogs;
   program.ServiceDialogDir = ServiceDirectory(program);
-  ProgramHooks::Call(program.hooks.HideHintPanel);
+  program.screens.main->HideHintPanel();
   if (!MayDiscard(program,
                   "All songs on the screen will be lost!! Are you sure you want to open "
                   "a new service?"))
@@ -207,7 +206,7 @@ bool SaveService(Program& program) {
   program.ServiceModified = false;
   program.ServiceName = AfterLastBackslash(target);
   if (hadFile) SaveNotes(program);
-  ProgramHooks::Call(program.hooks.ShowServiceName, UpperCase(program.ServiceName));
+  program.screens.main->ShowServiceName(UpperCase(program.ServiceName));
   return true;
 }
 

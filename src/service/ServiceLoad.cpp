@@ -12,6 +12,7 @@
 #include "service/Notes.h"
 #include "service/Service.h"
 #include "service/ServiceFile.h"
+#include "show/LineRender.h"
 #include "show/SlideFileCheck.h"
 
 namespace lumora {
@@ -42,7 +43,7 @@ bool PrecheckService(Program& program, std::string_view path, std::vector<std::s
     return false;
   }
   for (int i = 1; i <= kCategoryCount; ++i) program.category(i).items.clear();
-  ProgramHooks::Call(program.hooks.ResetShowButtons);
+  program.screens.main->ResetShowButtons();
   return true;
 }
 
@@ -50,7 +51,7 @@ bool PrecheckService(Program& program, std::string_view path, std::vector<std::s
 void FinishLoad(Program& program) {
   program.platform.dialogs.SetBusyPointer(false);
   StopNotesBlinking(program);
-  ProgramHooks::Call(program.hooks.ResetAutoShowButtons);
+  program.screens.main->ResetAutoShowButtons();
   LoadNotes(program);
 }
 
@@ -73,7 +74,7 @@ void OpenError(Program& program, const std::string& error, const std::string& be
         "this service";
   }
   program.platform.dialogs.Message(text, "OPEN ERROR", MsgIcon::Exclamation);
-  ProgramHooks::Call(program.hooks.ShowServiceName, std::string());
+  program.screens.main->ShowServiceName(std::string());
   RestoreDefaultSettings(program);
   ClearService(program);
   program.CurrentServicePath = service;
@@ -105,10 +106,9 @@ std::string CompleteBackground(const Program& program, const std::string& name) 
 // that does not ends the load with the READ ERROR.
 bool SlideFontsUsable(Program& program, const std::string& path) {
   SlideFileCheck check = CheckSlideFile(program, path);
-  const auto& usable = program.hooks.LineFontUsable;
-  if (!usable) return true;
+  // The 3D colours carry from line to line as a show carries them.
   for (const std::string& line : check.Lines) {
-    if (!usable(line)) return false;
+    if (!LineFontUsable(program, program.lineCheckText, line)) return false;
   }
   return true;
 }
@@ -133,7 +133,7 @@ void ReadError(Program& program, const std::string& path) {
           "again\r\rNote: Left and right brackets <> must also be removed.",
       "READ ERROR", MsgIcon::Information);
   // The lists show what was read before the file that failed.
-  ProgramHooks::Call(program.hooks.RefreshMainScreen);
+  program.screens.main->RefreshMainScreen();
   program.platform.dialogs.SetBusyPointer(false);
 }
 
@@ -147,7 +147,6 @@ bool CheckServiceFile(Program& program, std::string_view path) {
 bool LoadServiceFile(Program& program) {
   Dialogs& dialogs = program.platform.dialogs;
   const Drives& drives = program.platform.drives;
-  ProgramHooks& hooks = program.hooks;
   dialogs.SetBusyPointer(true);
   const std::string path = program.ServiceDialog.FileName;
   if (path.find_first_not_of(' ') == std::string::npos) {
@@ -165,7 +164,7 @@ bool LoadServiceFile(Program& program) {
   program.ServiceName = slash == std::string::npos ? path : path.substr(slash + 1);
   program.ServiceDialogDir = slash == std::string::npos ? std::string() : path.substr(0, slash);
   program.SaveName.clear();
-  ProgramHooks::Call(hooks.ShowServiceName, std::string());
+  program.screens.main->ShowServiceName(std::string());
 
   // All counts are checked before any item is read: a list holds at most 100.
   std::array<int, kCategoryCount + 1> counts{};
@@ -216,19 +215,19 @@ bool LoadServiceFile(Program& program) {
     OpenError(program, SettingsErrorText(lines, settingsStart, in), kSettingsBeingRead);
     return false;
   }
-  ProgramHooks::Call(hooks.ApplyServiceColors);
-  ProgramHooks::Call(hooks.ApplyViewMode);
-  ProgramHooks::Call(hooks.ApplyCategoryFont);
-  ProgramHooks::Call(hooks.ApplyProgramColor);
+  ApplyServiceColors(program, program.platform.surface);
+  program.screens.main->ApplyViewMode();
+  program.screens.main->ApplyCategoryFont();
+  program.screens.main->ApplyProgramColor();
 
   // A Category that holds items is shown, whatever the settings say.
   for (int i = 1; i <= kCategoryCount; ++i) {
     if (program.category(i).items.empty()) continue;
     program.category(i).visible = 1;
-    ProgramHooks::Call(hooks.ShowCategoryButtons, i);
+    program.screens.main->ShowCategoryButtons(i);
   }
-  ProgramHooks::Call(hooks.RefreshMainScreen);
-  ProgramHooks::Call(hooks.ShowServiceName, program.ServiceName);
+  program.screens.main->RefreshMainScreen();
+  program.screens.main->ShowServiceName(program.ServiceName);
   FinishLoad(program);
   return true;
 }

@@ -62,7 +62,7 @@ void Effects::PlayFlip(SlideLine& line) {
   // The page gets its background again when its first line is drawn.
   ForgetBackground(program_);
   pump.StopTimer(kStepTimer);
-  ProgramHooks::Call(program_.hooks.PauseClock);
+  program_.screens.main->PauseClock();
 
   flipStep_ = 0;
   state.effects.FlipRunning = true;
@@ -75,7 +75,7 @@ void Effects::PlayFlip(SlideLine& line) {
   surface.HidePictureElement(1);
   surface.HidePictureElement(kFlipPictures);
   pump.StopTimer(kFlipTimer);
-  ProgramHooks::Call(program_.hooks.ResumeClock);
+  program_.screens.main->ResumeClock();
 }
 
 void Effects::FlipStep() {

@@ -1,32 +1,45 @@
 #pragma once
 
+#include <string>
+
 #include "show/Backgrounds.h"
 #include "show/Effects.h"
 #include "show/MediaItems.h"
+#include "show/ShowEffects.h"
 
 // The timed effects, the pictures and the media of the show screen, made
-// once with the program and put into the show's seams (Program::showHooks)
-// and the flip-picture hook of start-up and the page assembly.
+// once with the show screens: they serve the show's effects seam.
 namespace lumora {
 
 struct Program;
 
-class EffectsSet {
+class EffectsSet : public ShowEffects {
  public:
   explicit EffectsSet(Program& program);
   EffectsSet(const EffectsSet&) = delete;
   EffectsSet& operator=(const EffectsSet&) = delete;
 
-  // Fills the effect and line-render seams of the show and
-  // `hooks.LoadFlipPictures` with the routines of this set.
-  void Install();
+  // ShowEffects
+  void ResetPageEffects() override;
+  void TakePageSound(SlideLine& line) override;
+  void ClosePageSound() override;
+  void PlayFlip(SlideLine& line) override;
+  void PlayMovieLine(SlideLine& line) override;
+  void StartCircle(const SlideLine& line) override;
+  void StopBlink() override;
+  void ShowPictureItem() override;
+  void ShowWebPage(const std::string& target) override;
+  void LoadFlipPictures() override;
+  void ApplyPageBackground(const SlideLine& firstLine) override;
+  void RecordBlinkLine(const SlideLine& line, double x, double y, bool raised) override;
+  bool WriteSlowly(SlideLine& line) override;
+  void DrawPendingCircle() override;
+  void StartPageSound() override;
+  void RunBlink() override;
 
   Effects effects;
   Backgrounds backgrounds;
   MediaItems media;
-
- private:
-  Program& program_;
 };
 
 }  // namespace lumora

@@ -30,10 +30,6 @@ const Category& CurrentCategory(const Program& program) {
   return program.category(program.CurrentCategory);
 }
 
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
-
 void SetUnderline(Surface& surface, bool on) {
   SurfaceFont font = surface.Font();
   if (font.underline == on) return;
@@ -84,7 +80,7 @@ PlaceResult FitCheck(LineRenderContext& context, const SlideLine& line) {
 // The page's first line: its background, a fresh screen and the top margin.
 void StartPage(LineRenderContext& context, const SlideLine& line, const LinePlace& place) {
   Surface& surface = context.surface;
-  if (context.hooks.ApplyPageBackground) context.hooks.ApplyPageBackground(line);
+  context.effects.ApplyPageBackground(line);
   if (!line.SamePage) {
     surface.Clear();
     if (!line.BlankOff) {
@@ -107,7 +103,7 @@ void StartPage(LineRenderContext& context, const SlideLine& line, const LinePlac
 // stay chain, then the pending circle of the page's last line.
 void PrintWhole(LineRenderContext& context, const SlideLine& line, const LinePlace& place) {
   context.surface.Print(line.Text, !(line.Stay && context.state.StayChain));
-  if (place.LastLine) Call(context.hooks.DrawPendingCircle);
+  if (place.LastLine) context.effects.DrawPendingCircle();
 }
 
 // Step of DrawLine for a stay line: it keeps the screen line open for the
@@ -124,7 +120,7 @@ bool DrawStayPart(LineRenderContext& context, SlideLine& line, const LinePlace& 
     if (continuation) AlignStayContinuation(context, line.Text);
     if (!blink) {
       surface.Print(line.Text, true);
-      if (place.LastLine) Call(context.hooks.DrawPendingCircle);
+      if (place.LastLine) context.effects.DrawPendingCircle();
     }
   } else {
     state.StayPartBefore = true;
@@ -136,7 +132,7 @@ bool DrawStayPart(LineRenderContext& context, SlideLine& line, const LinePlace& 
   }
   FitCheck(context, line);  // a Cancel here ends nothing
   if (blink) return false;
-  if (place.LastLine) Call(context.hooks.StartPageSound);
+  if (place.LastLine) context.effects.StartPageSound();
   return true;
 }
 
@@ -166,9 +162,8 @@ LinePlace PlaceOnPage(const ShowPage& page, int line) {
   return place;
 }
 
-LineRenderContext::LineRenderContext(Program& p, SlideTextContext& t, LineState& s,
-                                     const LineRenderHooks& h)
-    : program(p), surface(p.platform.surface), text(t), state(s), hooks(h) {}
+LineRenderContext::LineRenderContext(Program& p, SlideTextContext& t, LineState& s, ShowEffects& e)
+    : program(p), surface(p.platform.surface), text(t), state(s), effects(e) {}
 
 bool HasBlink(const SlideLine& line) { return line.BlinkRate > 0 || line.BlinkCount > 0; }
 
@@ -191,6 +186,11 @@ void ApplyCategoryFont(const Program& program, Surface& surface) {
   surface.SetForeColor(program.ServiceForeColor);
 }
 
+void ApplyServiceColors(const Program& program, Surface& surface) {
+  surface.SetBackColor(program.ServiceBackColor);
+  surface.SetForeColor(program.ServiceForeColor);
+}
+
 void PrepareLineFont(LineRenderContext& context, SlideLine& line) {
   if (context.stopping()) return;
   Surface& surface = context.surface;
@@ -205,7 +205,8 @@ void PrepareLineFont(LineRenderContext& context, SlideLine& line) {
   // The reader puts the Category's font on the surface itself where a code
   // asks for it at once.
   SlideTextContext text = context.text;
-  text.ApplyCategoryFont = [&context] { ApplyCategoryFont(context.program, context.surface); };
+  const CategoryFontTarget target{context.program, context.surface};
+  text.categoryFont = &target;
   ReadLineCodes(line, text);
 
   if (line.HasFontBlock) {
@@ -320,7 +321,7 @@ void AlignStayContinuation(LineRenderContext& context, const std::string& text) 
 void DrawLine(LineRenderContext& context, SlideLine& line, const LinePlace& place) {
   Surface& surface = context.surface;
   LineState& state = context.state;
-  const LineRenderHooks& hooks = context.hooks;
+  ShowEffects& effects = context.effects;
   state.Raised = !line.Effect3D.empty();
 
   if (state.ResumePending) {
@@ -336,10 +337,10 @@ void DrawLine(LineRenderContext& context, SlideLine& line, const LinePlace& plac
   const bool blink = HasBlink(line);
   if (state.Raised) {
     const RaisedEnd end = Draw3DLine(context, line, place);
-    if (blink && hooks.RecordBlinkLine) hooks.RecordBlinkLine(line, end.BlinkX, end.BlinkY, true);
+    if (blink) effects.RecordBlinkLine(line, end.BlinkX, end.BlinkY, true);
     RestoreRaisedPen(context, line, end);
-  } else if (blink && hooks.RecordBlinkLine) {
-    hooks.RecordBlinkLine(line, surface.CurrentX(), surface.CurrentY(), false);
+  } else if (blink) {
+    effects.RecordBlinkLine(line, surface.CurrentX(), surface.CurrentY(), false);
   }
 
   if (line.Stay && DrawStayPart(context, line, place, continuation)) {
@@ -348,15 +349,14 @@ void DrawLine(LineRenderContext& context, SlideLine& line, const LinePlace& plac
   }
 
   if (state.Raised) line.SlowDelay = 0;  // raised text is never written slowly
-  if (line.SlowDelay > 0 && hooks.WriteSlowly) {
-    hooks.WriteSlowly(line);
-  } else if (!state.Raised) {
+  const bool writtenSlowly = line.SlowDelay > 0 && effects.WriteSlowly(line);
+  if (!writtenSlowly && !state.Raised) {
     PrintWhole(context, line, place);
   }
 
   if (place.LastLine) {
-    Call(hooks.StartPageSound);
-    Call(hooks.RunBlink);
+    effects.StartPageSound();
+    effects.RunBlink();
   }
   FinishLine(state, line);
 }
@@ -373,9 +373,10 @@ void EndLine(LineRenderContext& context, const LinePlace& place) {
 SlideLine PrepareLineAlone(Program& program, SlideTextState& textState, const std::string& text,
                            bool& fontError) {
   LineState state;
-  const LineRenderHooks hooks;
+  // Only the font is put on the surface: no effect takes part.
+  NoShowEffects noEffects;
   SlideTextContext reading = MakeSlideTextContext(program, textState);
-  LineRenderContext context(program, reading, state, hooks);
+  LineRenderContext context(program, reading, state, noEffects);
   SlideLine line;
   line.Text = text;
   ReplaceMarkers(line.Text);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "show/ShowEffects.h"
 #include "show/SlideLine.h"
 #include "show/SlideText.h"
 
@@ -56,29 +56,6 @@ struct LineState {
 // The page is being started anew: no stay chain is open.
 void ResetLineStateForPage(LineState& state);
 
-// The points where the effects, backgrounds and sounds hook into the drawing
-// of a line. Each one does nothing while it is empty; the show fills them.
-struct LineRenderHooks {
-  // First line of a page, before the surface is cleared: the page's
-  // background pictures, decided by that line's codes.
-  std::function<void(const SlideLine& firstLine)> ApplyPageBackground;
-  // A drawn line that carries a blink code: where it stands (for a raised
-  // line, where the raised text ended) and whether it is raised. The
-  // surface's font and colour are the line's at that moment.
-  std::function<void(const SlideLine& line, double x, double y, bool raised)> RecordBlinkLine;
-  // Writes a line with a slow delay one character at a time and returns when
-  // it is complete or the show stops. Empty: the line is printed at once.
-  std::function<void(SlideLine& line)> WriteSlowly;
-  // The page's last line is out (for a raised line: its shadow): draw the
-  // "OUT" circle that the page's first line left pending.
-  std::function<void()> DrawPendingCircle;
-  // The page's last line is out: play the page's sound.
-  std::function<void()> StartPageSound;
-  // The page's last line is out: blink the page's blinking lines, returning
-  // when the blinking ends or the show stops.
-  std::function<void()> RunBlink;
-};
-
 // Where a line stands on its page.
 struct LinePlace {
   bool FirstLine = false;
@@ -90,13 +67,14 @@ LinePlace PlaceOnPage(const ShowPage& page, int line);
 
 // Everything the line routines work with.
 struct LineRenderContext {
-  LineRenderContext(Program& p, SlideTextContext& t, LineState& s, const LineRenderHooks& h);
+  LineRenderContext(Program& p, SlideTextContext& t, LineState& s, ShowEffects& e);
 
   Program& program;
   Surface& surface;
   SlideTextContext& text;
   LineState& state;
-  const LineRenderHooks& hooks;
+  // The backgrounds, slow writing, blink records, circles and sounds.
+  ShowEffects& effects;
   // The editor's preview: font and fit problems are reported, not mended.
   bool PreviewMode = false;
   // Escape was pressed: the show is ending.
@@ -109,6 +87,8 @@ struct LineRenderContext {
 // text colour on the surface. A Category font that this computer lacks is
 // drawn in Arial.
 void ApplyCategoryFont(const Program& program, Surface& surface);
+// The service's background and text colours on the surface.
+void ApplyServiceColors(const Program& program, Surface& surface);
 
 // Reads the line's trailing codes (ReadLineCodes; the in-line codes were
 // read before) and puts its font and colour on the surface. A font block that
@@ -130,7 +110,7 @@ enum class PlaceResult {
 PlaceResult PlaceLine(LineRenderContext& context, SlideLine& line, const LinePlace& place);
 
 // Draws the line placed by PlaceLine: plain, raised, a stay part or slowly,
-// and on the page's last line runs the end-of-page hooks. Takes the leading
+// and on the page's last line runs the end-of-page effects. Takes the leading
 // spaces off `line.Text`.
 void DrawLine(LineRenderContext& context, SlideLine& line, const LinePlace& place);
 

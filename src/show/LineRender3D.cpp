@@ -72,7 +72,7 @@ RaisedEnd Draw3DLine(LineRenderContext& context, const SlideLine& line, const Li
   // at the very top with <BLANKOFF>.
   const double y0 = context.state.ItemStart ? (line.BlankOff ? 0 : 300) : surface.CurrentY();
   auto pendingCircle = [&] {
-    if (place.LastLine && context.hooks.DrawPendingCircle) context.hooks.DrawPendingCircle();
+    if (place.LastLine) context.effects.DrawPendingCircle();
   };
 
   const std::uint32_t shadow = ColorOf(line.ShadowColor);

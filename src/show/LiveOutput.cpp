@@ -95,14 +95,7 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 std::string LiveDateTime(const Program& program) {
-  if (program.showHooks.LiveDateTime) return program.showHooks.LiveDateTime();
-  std::tm now{};
-  if (program.hooks.LocalTime) {
-    now = program.hooks.LocalTime();
-  } else {
-    const std::time_t t = std::time(nullptr);
-    localtime_r(&t, &now);
-  }
+  const std::tm now = program.platform.pump.LocalTime();
   char text[128];
   const std::size_t n = std::strftime(text, sizeof text, "%x %X", &now);
   return std::string(text, n);

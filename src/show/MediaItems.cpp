@@ -70,7 +70,7 @@ void MediaItems::PlayMovieLine(const SlideLine& line) {
 
 void MediaItems::ShowWebPage(const std::string& target) {
   ShowState& state = program_.show;
-  WebView* view = program_.showHooks.webView;
+  WebView* view = program_.screens.shows->ShowWebView();
   effects_.PageReplaced();
   if (target.empty() && state.PreviewMode &&
       slidetext::ContainsNoCase(state.PreviewHtml, "<HTML>")) {
@@ -82,7 +82,7 @@ void MediaItems::ShowWebPage(const std::string& target) {
       view->Navigate("");
       view->Navigate(page);
     }
-    ProgramHooks::Call(screen.FocusShowScreen);
+    program_.screens.shows->FocusShowScreen();
     ShowPointer(program_);
   } else {
     ForgetBackground(program_);
@@ -90,9 +90,9 @@ void MediaItems::ShowWebPage(const std::string& target) {
       view->Navigate("");
       view->Navigate(TrimBlanks(target));
     }
-    ProgramHooks::Call(screen.FocusShowScreen);
+    program_.screens.shows->FocusShowScreen();
   }
-  ProgramHooks::Call(screen.SetCloseStripVisible, true);
+  program_.screens.shows->SetCloseStripVisible(true);
   if (view) {
     view->SetVisible(true);
     view->SetFocus();
@@ -101,13 +101,13 @@ void MediaItems::ShowWebPage(const std::string& target) {
 }
 
 void MediaItems::CloseWebView() {
-  if (WebView* view = program_.showHooks.webView) {
+  if (WebView* view = program_.screens.shows->ShowWebView()) {
     view->SetVisible(false);
     view->Navigate("");
   }
-  ProgramHooks::Call(screen.SetCloseStripVisible, false);
+  program_.screens.shows->SetCloseStripVisible(false);
   // The show surface is up again and takes the show's keys.
-  ProgramHooks::Call(screen.FocusShowScreen);
+  program_.screens.shows->FocusShowScreen();
 }
 
 bool MediaItems::PointerWanted(const std::string& editorText) const {

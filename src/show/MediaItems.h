@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 // Sounds, movies and web pages of a show. Sounds and movies go to the
@@ -13,14 +12,6 @@ namespace lumora {
 struct Program;
 struct SlideLine;
 class Effects;
-
-// What the show screen does around its web view.
-struct WebPageScreenHooks {
-  // The close strip (SSPanel1) along the bottom edge, shown with a web page.
-  std::function<void(bool visible)> SetCloseStripVisible;
-  // The show screen takes the keyboard focus.
-  std::function<void()> FocusShowScreen;
-};
 
 class MediaItems {
  public:
@@ -54,8 +45,6 @@ class MediaItems {
   // Whether the pointer should show over the show screen or its strip: over
   // a web page item, or in the preview of a text that names a web page.
   bool PointerWanted(const std::string& editorText) const;
-
-  WebPageScreenHooks screen;
 
  private:
   Program& program_;

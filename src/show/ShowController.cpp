@@ -115,8 +115,11 @@ Move MoveFor(Program& program, int code) {
   if (code == keys::Escape) return Move::End;
 
   if (show.FirstDisplay) {
-    ProgramHooks::Call(show.PreviewMode ? program.showHooks.screens.HidePreviewOwners
-                                        : program.showHooks.screens.HideMainScreen);
+    if (show.PreviewMode) {
+      program.screens.editor->StepAsideForPreview();
+    } else {
+      program.screens.shows->HideMainScreen();
+    }
     show.line.ItemStart = true;
     program.platform.surface.HidePictureElement(0);
     HidePointer(program);
@@ -225,15 +228,15 @@ void EndShow(Program& program) {
   show.effects.CurrentBackground.clear();
   show.keep.KeepMode = false;
   if (!IsWebPageItem(program)) EndShowCleanup(program);
-  const ShowScreenHooks& screens = program.showHooks.screens;
+  ShowScreensView& screens = *program.screens.shows;
   if (show.PreviewMode) {
     ShowPointer(program);
-    ProgramHooks::Call(screens.ReturnToEditor);
-    ProgramHooks::Call(screens.HideShowScreen);
+    program.screens.editor->ReturnFromPreview();
+    screens.HideShowScreen();
   } else {
     WriteLiveShowEnded(program);
-    ProgramHooks::Call(screens.ShowBlankScreen);
-    ProgramHooks::Call(screens.HideShowScreen);
+    screens.ShowBlankScreen();
+    screens.HideShowScreen();
     HidePointer(program);
   }
   Surface& surface = program.platform.surface;
@@ -243,7 +246,7 @@ void EndShow(Program& program) {
 }
 
 void HideWebView(Program& program) {
-  WebView* view = program.showHooks.webView;
+  WebView* view = program.screens.shows->ShowWebView();
   if (!view) return;
   view->SetVisible(false);
   view->Navigate("");
@@ -265,7 +268,7 @@ void HandleShowKey(Program& program, int code) {
   // A show that ended answers nothing until it is launched or resumed.
   if (show.Ended) return;
   if (show.effects.FlipRunning) return;
-  ProgramHooks::Call(program.hooks.PauseClock);
+  program.screens.main->PauseClock();
 
   // The first key during a slow line or a blink only cuts the effect short.
   if (((show.EffectRunning && show.effects.BlinkCount > 1) || show.effects.SlowDelay > 1) &&
@@ -286,7 +289,7 @@ void HandleShowKey(Program& program, int code) {
     case Move::Nothing:
       break;
     case Move::Picture:
-      ProgramHooks::Call(program.showHooks.effects.ShowPictureItem);
+      program.screens.effects->ShowPictureItem();
       break;
     case Move::Draw:
       switch (DrawCurrentPage(program)) {
@@ -307,11 +310,11 @@ void HandleShowKey(Program& program, int code) {
 void EndShowCleanup(Program& program) {
   ShowState& show = program.show;
   EventPump& pump = program.platform.pump;
-  ProgramHooks::Call(program.showHooks.effects.ClosePageSound);
+  program.screens.effects->ClosePageSound();
   show.Stopping = true;
   StopAutoShow(program);
   HideFlipPictures(program);
-  ProgramHooks::Call(program.hooks.ResumeClock);
+  program.screens.main->ResumeClock();
   pump.StopTimer(kStepTimer);
   pump.StopTimer(kPageDelayTimer);
   show.ShowStarted = false;

@@ -5,7 +5,7 @@
 // show screen, a key passed on by the blank screen, the automatic show's timer
 // or the launch's queued space key. It draws the current page line by line
 // through the line renderer, hands pictures, web pages, sounds, movies and
-// timed effects to the effect hooks (Program::showHooks), writes the live web
+// timed effects to the show's effects (ShowEffects), writes the live web
 // output for every page, and ends the show onto the blank screen (or, for the
 // editor's preview, back into the editor).
 //

@@ -23,10 +23,8 @@ using slidetext::ContainsNoCase;
 constexpr int kPageDelayFirstMs = 50;
 constexpr int kPageDelayMs = 1000;
 
-const ShowEffectHooks& Effects(const Program& program) { return program.showHooks.effects; }
-
 void ShowWebPage(Program& program, const std::string& target) {
-  ProgramHooks::Call(Effects(program).ShowWebPage, target);
+  program.screens.effects->ShowWebPage(target);
 }
 
 // A new page: nothing of the last page's effects is left.
@@ -38,7 +36,7 @@ void ResetPage(Program& program) {
   ResetLineStateForPage(show.line);
   show.effects.SoundTaken = false;
   show.effects.PageSound.clear();
-  ProgramHooks::Call(Effects(program).ResetPageEffects);
+  program.screens.effects->ResetPageEffects();
   program.platform.pump.StopTimer(kStepTimer);
   HideWebView(program);
 }
@@ -150,11 +148,11 @@ Drawn DrawCurrentPage(Program& program) {
   const long thisPage = show.PagesDrawn;
   auto replaced = [&show, thisPage] { return show.PagesDrawn != thisPage; };
   SlideTextContext reading = MakeSlideTextContext(program, show.text);
-  LineRenderContext context(program, reading, show.line, program.showHooks.render);
+  LineRenderContext context(program, reading, show.line, *program.screens.effects);
   context.PreviewMode = show.PreviewMode;
   context.Stopping = &show.Stopping;
   Dialogs& dialogs = program.platform.dialogs;
-  const ShowEffectHooks& effects = Effects(program);
+  ShowEffects& effects = *program.screens.effects;
 
   for (int i = page.StartLine; i <= page.EndLine; ++i) {
     if (show.Stopping) return Drawn::End;
@@ -172,13 +170,13 @@ Drawn DrawCurrentPage(Program& program) {
     ReadInlineCodes(line, place.FirstLine, reading);
     if (line.AutoDelay > 0) show.PageDelay = line.AutoDelay;
     if (place.FirstLine && !line.Flip.empty()) {
-      ProgramHooks::Call(effects.PlayFlip, line);
+      effects.PlayFlip(line);
       if (show.Stopping) return Drawn::End;
       if (replaced()) return Drawn::Replaced;
     }
     const bool movie = place.FirstLine && !line.MoviePath.empty();
     if (movie) {
-      ProgramHooks::Call(effects.PlayMovieLine, line);
+      effects.PlayMovieLine(line);
       if (show.Stopping) return Drawn::End;
       if (replaced()) return Drawn::Replaced;
       // The automatic show goes on once the movie has ended.
@@ -188,7 +186,7 @@ Drawn DrawCurrentPage(Program& program) {
     // A movie stands alone on its page.
     if (movie) break;
 
-    ProgramHooks::Call(effects.TakePageSound, line);
+    effects.TakePageSound(line);
     const InlineValues kept(line);
     PrepareLineFont(context, line);
     kept.PutBack(line);
@@ -206,7 +204,7 @@ Drawn DrawCurrentPage(Program& program) {
     }
     if (show.PreviewMode && ReportPreviewLineTooLong(line, dialogs)) return Drawn::End;
     if (PlaceLine(context, line, place) == PlaceResult::PreviewCancelled) return Drawn::End;
-    if (place.FirstLine) ProgramHooks::Call(effects.StartCircle, line);
+    if (place.FirstLine) effects.StartCircle(line);
     DrawLine(context, line, place);
     if (show.Stopping) return Drawn::End;
     if (replaced()) return Drawn::Replaced;
@@ -236,7 +234,7 @@ void AfterPage(Program& program) {
       return;
     }
     pump.StopTimer(kPageDelayTimer);
-    ProgramHooks::Call(Effects(program).ClosePageSound);
+    program.screens.effects->ClosePageSound();
     if (!show.Stopping) {
       // Moved on once the drawing of this page has returned, so that pages
       // with delays follow one another without nesting.

@@ -18,7 +18,7 @@ void ChorusKey(Program& program) {
   if (show.effects.SlowDelay > 0 || show.effects.BlinkCount > 0) {
     show.effects.SlowDelay = 0;
     show.effects.BlinkCount = 0;
-    ProgramHooks::Call(program.showHooks.effects.StopBlink);
+    program.screens.effects->StopBlink();
   }
   const ShowTable& table = program.showTable;
   if (!table.HasItem(show.CurrentItem)) return;
@@ -116,7 +116,7 @@ void ShowKeyDown(Program& program, int keyCode, int shift) {
 void BlankKeyDown(Program& program, int keyCode, int shift) {
   (void)shift;
   ShowState& show = program.show;
-  const ShowScreenHooks& screens = program.showHooks.screens;
+  ShowScreensView& screens = *program.screens.shows;
   if (keyCode == keys::Escape) {
     // Back to the main screen.
     show.FromBlank = 0;
@@ -125,16 +125,16 @@ void BlankKeyDown(Program& program, int keyCode, int shift) {
     show.keep.KeepMode = false;
     EndShowCleanup(program);
     ShowPointer(program);
-    ProgramHooks::Call(screens.ShowMainScreen);
-    ProgramHooks::Call(screens.HideShowScreen);
-    ProgramHooks::Call(screens.HideBlankScreen);
+    screens.ShowMainScreen();
+    screens.HideShowScreen();
+    screens.HideBlankScreen();
     return;
   }
   // Only a show that ended on a web page item can be resumed.
   if (!IsWebPageItem(program)) return;
   show.Stopping = false;
   show.Ended = false;
-  ProgramHooks::Call(screens.ShowShowScreen);
+  screens.ShowShowScreen();
   switch (keyCode) {
     case keys::PageUp:
     case keys::Insert:

@@ -45,7 +45,7 @@ void ResetForLaunch(ShowState& show) {
 
 // The show screen comes up and its first key is queued.
 void BringUpShowScreen(Program& program) {
-  ProgramHooks::Call(program.showHooks.screens.ShowShowScreen);
+  program.screens.shows->ShowShowScreen();
   QueueShowKey(program, keys::Space);
 }
 
@@ -60,7 +60,7 @@ bool LaunchCategoryShow(Program& program, int category) {
   if (category < 1 || category > kCategoryCount) return false;
   Dialogs& dialogs = program.platform.dialogs;
   dialogs.SetBusyPointer(true);
-  ProgramHooks::Call(program.hooks.SelectCategory, category);
+  program.screens.main->SelectCategory(category);
   program.CurrentCategory = category;
   ClearPendingShow(program);
   ApplyCategoryFont(program, program.platform.surface);

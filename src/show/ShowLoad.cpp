@@ -83,7 +83,7 @@ class ShowLoader {
     PageStep step = ReadItemLines(text, item, flipCode);
     if (flipCode && !context_.PreviewMode && !flipPicturesAsked_) {
       flipPicturesAsked_ = true;
-      if (context_.LoadFlipPictures) context_.LoadFlipPictures();
+      if (context_.effects) context_.effects->LoadFlipPictures();
     }
     SamePageCheck check;
     if (step == PageStep::Done) step = ExpandSamePages(item, context_.linesPerPage, check);
@@ -112,7 +112,7 @@ ShowLoadContext ContextFor(Program& program, const Category& category, bool prev
   context.linesPerPage = category.linesPerPage;
   context.title = category.title;
   context.PreviewMode = preview;
-  context.LoadFlipPictures = program.hooks.LoadFlipPictures;
+  context.effects = program.screens.effects;
   return context;
 }
 

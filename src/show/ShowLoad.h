@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,7 @@ namespace lumora {
 
 class Dialogs;
 class Drives;
+class ShowEffects;
 struct Program;
 
 // What a load needs besides its items.
@@ -31,9 +31,9 @@ struct ShowLoadContext {
   // ".BMP", it warns about samepage pages longer than a page, and it does not
   // load the flip pictures.
   bool PreviewMode = false;
-  // Asked once per load when a slide file holds a flip code (not in the
-  // preview); may be empty.
-  std::function<void()> LoadFlipPictures;
+  // Asked once per load to load the flip pictures when a slide file holds a
+  // flip code (not in the preview); null when a load has no show behind it.
+  ShowEffects* effects = nullptr;
 };
 
 // Fills `table` anew with `items`: each foreground file must open; a web

@@ -126,9 +126,8 @@ void Form2::mouseMoveEvent(QMouseEvent* event) {
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Picture1 || watched == SSPanel1) {
     if (event->type() == QEvent::MouseMove) MouseMoved();
-    if (event->type() == QEvent::MouseButtonPress && CloseWebViewClicked &&
-        (watched == SSPanel1 || webView_->Visible())) {
-      CloseWebViewClicked();
+    if (event->type() == QEvent::MouseButtonPress && (watched == SSPanel1 || webView_->Visible())) {
+      emit CloseWebViewClicked();
       return true;
     }
   }

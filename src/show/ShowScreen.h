@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include <QWidget>
@@ -33,12 +32,13 @@ class Form2 : public QWidget {
   void PlaceViews();
   void SetCloseStripVisible(bool visible);
 
-  // The close strip or the surface was clicked while a web page is up.
-  std::function<void()> CloseWebViewClicked;
-
   SurfaceWidget* Picture1 = nullptr;  // the show surface
   SSPanel* SSPanel1 = nullptr;        // the web view's close strip
   QtWebView& WebBrowser1() { return *webView_; }
+
+ signals:
+  // The close strip or the surface was clicked while a web page is up.
+  void CloseWebViewClicked();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -19,45 +19,43 @@ ShowScreens::ShowScreens(Program& program, QtSurface& surface)
     : program_(program),
       form2_(std::make_unique<Form2>(program, surface)),
       form5_(std::make_unique<Form5>(program)) {
-  ShowScreenHooks& hooks = program_.showHooks.screens;
-  hooks.ShowShowScreen = [this] { form2_->ShowFullScreen(); };
-  hooks.HideShowScreen = [this] { form2_->hide(); };
-  hooks.ShowBlankScreen = [this] { form5_->ShowFullScreen(); };
-  hooks.HideBlankScreen = [this] { form5_->hide(); };
-  hooks.ShowMainScreen = [this] {
-    if (!mainScreen_) return;
-    mainScreen_->showMaximized();
-    mainScreen_->raise();
-    mainScreen_->activateWindow();
-  };
-  hooks.HideMainScreen = [this] {
-    if (mainScreen_) mainScreen_->hide();
-  };
-  program_.showHooks.webView = &form2_->WebBrowser1();
-
-  // The effects fill the show's seams and start-up's flip-picture hook; a
-  // web page brings the close strip, whose click (or one on the surface)
-  // closes it again.
+  // The effects serve the show's effects seam; a web page brings the close
+  // strip, whose click (or one on the surface) closes it again.
   effects_ = std::make_unique<EffectsSet>(program_);
-  effects_->Install();
-  effects_->media.screen.SetCloseStripVisible = [this](bool visible) {
-    form2_->SetCloseStripVisible(visible);
-  };
-  effects_->media.screen.FocusShowScreen = [this] {
-    form2_->activateWindow();
-    form2_->setFocus();
-  };
-  form2_->CloseWebViewClicked = [this] { effects_->media.CloseWebView(); };
+  QObject::connect(form2_.get(), &Form2::CloseWebViewClicked,
+                   [this] { effects_->media.CloseWebView(); });
+  program_.screens.shows = this;
+  program_.screens.effects = effects_.get();
 }
 
 ShowScreens::~ShowScreens() {
-  ShowScreenHooks& hooks = program_.showHooks.screens;
-  hooks = ShowScreenHooks{};
-  program_.showHooks.effects = ShowEffectHooks{};
-  program_.showHooks.render = LineRenderHooks{};
-  program_.hooks.LoadFlipPictures = nullptr;
-  form2_->CloseWebViewClicked = nullptr;
-  if (program_.showHooks.webView == &form2_->WebBrowser1()) program_.showHooks.webView = nullptr;
+  program_.screens.Release(static_cast<ShowScreensView*>(this));
+  program_.screens.Release(static_cast<ShowEffects*>(effects_.get()));
+}
+
+void ShowScreens::ShowShowScreen() { form2_->ShowFullScreen(); }
+void ShowScreens::HideShowScreen() { form2_->hide(); }
+void ShowScreens::ShowBlankScreen() { form5_->ShowFullScreen(); }
+void ShowScreens::HideBlankScreen() { form5_->hide(); }
+
+void ShowScreens::ShowMainScreen() {
+  if (!mainScreen_) return;
+  mainScreen_->showMaximized();
+  mainScreen_->raise();
+  mainScreen_->activateWindow();
+}
+
+void ShowScreens::HideMainScreen() {
+  if (mainScreen_) mainScreen_->hide();
+}
+
+WebView* ShowScreens::ShowWebView() { return &form2_->WebBrowser1(); }
+
+void ShowScreens::SetCloseStripVisible(bool visible) { form2_->SetCloseStripVisible(visible); }
+
+void ShowScreens::FocusShowScreen() {
+  form2_->activateWindow();
+  form2_->setFocus();
 }
 
 void ShowScreens::SetMainScreen(QWidget* mainScreen) { mainScreen_ = mainScreen; }

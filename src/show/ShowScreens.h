@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "show/ShowLauncher.h"
+#include "show/ShowScreensView.h"
 
 class QWidget;
 
@@ -15,10 +16,10 @@ class Form5;
 class EffectsSet;
 
 // The show screen (Form2) and the blank screen (Form5), made once with the
-// program. They serve the show's screen hooks and the web view seam
-// (Program::showHooks), and give the main screen and start-up their side of
-// a show: set-up, launches and the cleanup after a show.
-class ShowScreens : public ShowLauncher {
+// program, with the show's effects. They serve the show's screens seam and
+// effects seam while they exist, and give the main screen and start-up their
+// side of a show: set-up, launches and the cleanup after a show.
+class ShowScreens : public ShowLauncher, public ShowScreensView {
  public:
   ShowScreens(Program& program, QtSurface& surface);
   ~ShowScreens() override;
@@ -31,6 +32,17 @@ class ShowScreens : public ShowLauncher {
 
   Form2& ShowScreen() { return *form2_; }
   Form5& BlankScreen() { return *form5_; }
+
+  // ShowScreensView
+  void ShowShowScreen() override;
+  void HideShowScreen() override;
+  void ShowBlankScreen() override;
+  void HideBlankScreen() override;
+  void ShowMainScreen() override;
+  void HideMainScreen() override;
+  WebView* ShowWebView() override;
+  void SetCloseStripVisible(bool visible) override;
+  void FocusShowScreen() override;
 
   // ShowLauncher
   void SetShowScreensBlack() override;

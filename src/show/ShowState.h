@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "show/LineRender.h"
@@ -8,12 +7,9 @@
 #include "show/SlideText.h"
 
 // The state of the running show (which item and page are up, the automatic
-// show, the stop flag) and the seams through which the show reaches its
-// screens and its effects. One of each lives in Program from start to exit; a
-// launch resets the parts that belong to one show.
+// show, the stop flag). One lives in Program from start to exit; a launch
+// resets the parts that belong to one show.
 namespace lumora {
-
-class WebView;
 
 // The show screen's timers.
 inline constexpr const char* kFlipTimer = "Form2.Timer1";       // the page flip, 60 ms
@@ -107,62 +103,6 @@ struct ShowState {
   // The show has ended onto the blank screen or back into the editor; a
   // second end (from a wait that saw the stop flag) does nothing more.
   bool Ended = false;
-};
-
-// What the show asks of its screens and of the screens behind it. Each is
-// empty until the screen that can do it sets it.
-struct ShowScreenHooks {
-  std::function<void()> ShowShowScreen;  // Form2 up, in front, with the focus
-  std::function<void()> HideShowScreen;
-  std::function<void()> ShowBlankScreen;  // Form5
-  std::function<void()> HideBlankScreen;
-  std::function<void()> ShowMainScreen;  // Form1
-  std::function<void()> HideMainScreen;
-  // The editor's preview: the editor and the selection screen step aside on
-  // the first page, and the editor comes back (refreshing itself) at the end.
-  std::function<void()> HidePreviewOwners;
-  std::function<void()> ReturnToEditor;
-};
-
-// The points where the show hands over to the timed effects, the pictures,
-// the sounds, movies and web pages. Each does nothing while it is empty.
-struct ShowEffectHooks {
-  // A new page starts: blink colour and table cleared, no sound taken yet.
-  std::function<void()> ResetPageEffects;
-  // Each line of a page, before its font is set: the first sound code of
-  // the page is taken out of the line and kept.
-  std::function<void(SlideLine&)> TakePageSound;
-  // The page's sound ends (a page's own delay ran out; the show ends).
-  std::function<void()> ClosePageSound;
-  // The page's first line asks for the page flip: plays it and returns
-  // when it has finished or the show stops.
-  std::function<void(SlideLine&)> PlayFlip;
-  // The page's first line is a movie line: plays it full screen and returns
-  // when it has ended.
-  std::function<void(SlideLine&)> PlayMovieLine;
-  // The page's first line: an "IN" circle is drawn now, an "OUT" circle is
-  // noted for the end of the page.
-  std::function<void(const SlideLine&)> StartCircle;
-  // The chorus key stops the blinking where it stands.
-  std::function<void()> StopBlink;
-  // The current item is a picture: it goes up in picture element 0.
-  std::function<void()> ShowPictureItem;
-  // The web view takes over: `target` is a line holding ".HTM", the current
-  // web page item's path, or empty for the preview's HTML text.
-  std::function<void(const std::string& target)> ShowWebPage;
-};
-
-struct ShowHooks {
-  ShowScreenHooks screens;
-  ShowEffectHooks effects;
-  // The line renderer's hooks (backgrounds, slow writing, blink records,
-  // circles, sounds), filled by the effects.
-  LineRenderHooks render;
-  // The show screen's web view; null while the program runs without one.
-  WebView* webView = nullptr;
-  // The date and time the live date page shows; the locale's short form of
-  // the C library when unset.
-  std::function<std::string()> LiveDateTime;
 };
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include "platform/Codepage.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
+#include "show/LineRender.h"
 #include "show/SlideCodeReader.h"
 
 namespace lumora {
@@ -145,7 +146,8 @@ class TrailingReader {
       // Any other lone code of this shape reads as underline, in the
       // Category's own font.
       line_.Underline = true;
-      if (context_.ApplyCategoryFont) context_.ApplyCategoryFont();
+      if (const CategoryFontTarget* target = context_.categoryFont)
+        ApplyCategoryFont(target->program, target->surface);
       return Next::Stop;
     }
     if (Is3DCode(s)) return Read3D(s);

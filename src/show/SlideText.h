@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +14,7 @@ namespace lumora {
 
 class Dialogs;
 class Drives;
+class Surface;
 struct Program;
 
 // What the reader keeps for the whole run of the program.
@@ -41,6 +41,12 @@ struct KeepState {
   std::string SavedCodes;
 };
 
+// The show surface and the program whose current Category's font goes on it.
+struct CategoryFontTarget {
+  const Program& program;
+  Surface& surface;
+};
+
 // Everything the reader needs from the rest of the program.
 struct SlideTextContext {
   SlideTextContext(Dialogs& d, const Drives& dr, const std::string& backgroundDir,
@@ -56,11 +62,11 @@ struct SlideTextContext {
   // The file search is running: a picture that cannot be opened fails its
   // line without a message.
   bool Searching = false;
-  // Applies the Category's default font on the show surface. The reader calls
-  // it at the one place where the format asks for that at once (a three-
-  // character code other than <L> <C> <R> alone at the end of the line); all
-  // other font work is left to the line renderer.
-  std::function<void()> ApplyCategoryFont;
+  // Where the reader puts the Category's default font at once, at the one
+  // place where the format asks for that (a three-character code other than
+  // <L> <C> <R> alone at the end of the line); all other font work is left to
+  // the line renderer. Null while only the codes are read.
+  const CategoryFontTarget* categoryFont = nullptr;
 };
 
 // A context over the program's own data root, dialogs and drives.

@@ -25,6 +25,7 @@
 #include "service/MainScreenTexts.h"
 #include "service/NotesWindow.h"
 #include "show/ShowLauncher.h"
+#include "support/NavigationSpy.h"
 
 using namespace lumora;
 
@@ -45,13 +46,23 @@ class RecordingShows : public ShowLauncher {
   void LaunchPreview() override { calls.push_back("preview"); }
 };
 
+// The main screen with every font taken as installed, counting its ends
+// instead of leaving the event loop.
+class TestForm1 : public Form1 {
+ public:
+  TestForm1(Program& program, Navigation& navigation, ShowLauncher* shows, int& ended)
+      : Form1(program, navigation, shows), ended_(ended) {}
+
+ protected:
+  void EndProgram() override { ++ended_; }
+  bool FontInstalled(const std::string&) const override { return true; }
+
+ private:
+  int& ended_;
+};
+
 class MainScreenTest : public lumora::test::StartupFixture {
  protected:
-  MainScreenTest() {
-    form.FontInstalled = [](const std::string&) { return true; };
-    form.EndProgram = [this] { ++ended; };
-  }
-
   // Start-up with today's service holding `counts[i]` items in Category i+1.
   void Start(const std::vector<int>& counts = {}, const std::string& notes = "") {
     if (!counts.empty()) WriteTodaysService(counts, notes);
@@ -84,8 +95,9 @@ class MainScreenTest : public lumora::test::StartupFixture {
 
   lumora::test::ScriptedDialogs& dialogs = tp.dialogs;
   RecordingShows shows;
-  Form1 form{program, &shows};
+  lumora::test::NavigationSpy navigation{program};
   int ended = 0;
+  TestForm1 form{program, navigation, &shows, ended};
 };
 
 TEST_F(MainScreenTest, ControlsAndMenusKeepTheirNames) {
@@ -288,8 +300,8 @@ TEST_F(MainScreenTest, ShowButtonsGoToTheShowScreens) {
 }
 
 TEST_F(MainScreenTest, WithoutShowScreensAShowIsNotAvailable) {
-  Form1 alone(program);
-  alone.FontInstalled = [](const std::string&) { return true; };
+  int aloneEnded = 0;
+  TestForm1 alone(program, navigation, nullptr, aloneEnded);
   WriteTodaysService({2});
   ASSERT_TRUE(alone.Load());
   dialogs.ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok, "The show screen is not available yet");
@@ -471,7 +483,7 @@ TEST_F(MainScreenTest, OutsideProgramsStartThroughTheLauncher) {
 TEST_F(MainScreenTest, ALinkedScreenOpensInsteadOfTheMessage) {
   Start();
   int opened = 0;
-  form.links.OpenSelectionScreen = [&](int index) { opened = index; };
+  navigation.onOpenSelectionScreen = [&](int index) { opened = index; };
   QTest::mouseClick(form.Command3D36, Qt::LeftButton);
   EXPECT_EQ(opened, 6);
 }

@@ -26,7 +26,7 @@ class StartupFixture : public ::testing::Test {
                              "verse", "outline", "illustra", "Service", "backgrnd"})
       tp.drive.drives().CreateDirectory(std::string("c:\\church\\") + name);
     tp.drive.drives().CreateDirectory("c:\\church\\backgrnd\\res1024");
-    program.hooks.LocalTime = [] { return LocalTimeOf(1999, 9, 19, 19, 45); };
+    tp.pump.localTime = [] { return LocalTimeOf(1999, 9, 19, 19, 45); };
   }
 
   void Put(const std::string& path, const std::string& bytes) { tp.drive.Write(path, bytes); }

@@ -116,15 +116,16 @@ TEST_F(EditorTest, UndoRestoresTheCopyTakenOnLoadOnceAndOffersTheCaretLine) {
 
   editor.window(1).Text = "Amazing grace\r\nhow sour\r\n";
   editor.window(1).SetFile({});
-  editor.hooks.CaretLine = [](int) { return 2; };  // the empty line after "how sour"
+  tp.screens.editor.on.CaretLine = [](int) { return 2; };  // the empty line after "how sour"
   dialogs().ExpectMessage("UNDO", MsgAnswer::Yes,
                           "Previous text has been restored!!\r\rThe last line that the cursor was "
                           "on before the UNDO was selected was\r-> how sour <-\r\rDo you want to "
                           "find your last cursor position?");
+  // Yes is answered honestly while the editor has no search.
+  dialogs().ExpectMessage("UNDO", MsgAnswer::Ok, "cannot search for the line yet");
   EXPECT_TRUE(UndoWindow(program, 1));
   EXPECT_EQ(editor.window(1).Text, "Amazing grace\r\nhow sweet\r\n");
   EXPECT_EQ(editor.window(1).Caption, "c:\\church\\songs\\amazing.txt");
-  EXPECT_EQ(calls.back(), "find 1 how sour");
 
   dialogs().ExpectMessage("RESTORE", MsgAnswer::Ok, "There is no file to restore");
   EXPECT_FALSE(UndoWindow(program, 1));
@@ -202,8 +203,8 @@ TEST_F(EditorTest, ClearingAsksWhenAWindowHoldsText) {
 TEST_F(EditorTest, ExitAsksOnlyAboutUnsavedTypedText) {
   int selectionRereads = 0;
   std::string countPanel;
-  editor.hooks.RereadSelectionFiles = [&] { return ++selectionRereads, 12; };
-  editor.hooks.SetSelectionCount = [&](const std::string& text) { countPanel = text; };
+  tp.screens.selection.onRereadFiles = [&] { return ++selectionRereads, 12; };
+  tp.screens.selection.onShowFileCount = [&](const std::string& text) { countPanel = text; };
 
   Type(1, "typed");
   dialogs().ExpectMessage("EXIT", MsgAnswer::No,

@@ -12,16 +12,15 @@
 namespace lumora::test {
 
 // A program on a temporary drive with the editor opened from the main screen
-// on the first Category (c:\church\songs), and a record of the screen hooks.
+// on the first Category (c:\church\songs), and a record of the screen seam.
 class EditorTest : public ::testing::Test {
  protected:
   EditorTest() {
     tp.drive.Write("c:\\church\\songs\\keep.txt", "kept\r\n");
-    editor.hooks.ShowWindow = [this](int n) { calls.push_back("show " + std::to_string(n)); };
-    editor.hooks.FindText = [this](int n, const std::string& text) {
-      calls.push_back("find " + std::to_string(n) + " " + text);
+    tp.screens.editor.on.ShowWindow = [this](int n) {
+      calls.push_back("show " + std::to_string(n));
     };
-    editor.hooks.ShowReturnScreen = [this](EditorReturn) { calls.push_back("return"); };
+    tp.screens.editor.on.ShowReturnScreen = [this](EditorReturn) { calls.push_back("return"); };
     OpenEditor(program, EditorReturn::MainScreen);
     calls.clear();
   }

@@ -110,10 +110,10 @@ TEST_F(EditorSaveTest, ALineWiderThanTheCodeColumnIsRefusedWithTheLineAsTitle) {
 
 TEST_F(EditorSaveTest, TheCodeCheckStopsAtTheFirstFailingLineWhenAskedFor) {
   std::vector<std::string> button;
-  editor.hooks.ShowCheckButton = [&](double left, const std::string& caption, bool show) {
+  tp.screens.editor.on.ShowCheckButton = [&](double left, const std::string& caption, bool show) {
     button.push_back(std::to_string(left).substr(0, 5) + " " + caption + (show ? " shown" : ""));
   };
-  editor.hooks.HideCheckButton = [&] { button.push_back("hidden"); };
+  tp.screens.editor.on.HideCheckButton = [&] { button.push_back("hidden"); };
   Type(1, "Good<ARIAL><30><B ><255>\r\nBad >x<C>\r\nNever read<arial><24><  ><99999999>");
   ExpectCheckQuestion(MsgAnswer::Yes);
   dialogs().ExpectMessage("Lumora", MsgAnswer::Ok, "Bad >x<C>\r\r has invalid control codes");

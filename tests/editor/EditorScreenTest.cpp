@@ -22,6 +22,7 @@
 #include "platform/qt/SSPanel.h"
 #include "service/FileSelectionScreen.h"
 #include "service/FileSelectionWidgets.h"
+#include "support/NavigationSpy.h"
 #include "support/TestPlatform.h"
 
 using namespace lumora;
@@ -42,12 +43,13 @@ class EditorScreenTest : public ::testing::Test {
     tp.drive.Write(Song("come.txt"), "Come thou fount\r\n");
     tp.drive.Write(Song("page.htm"), "<html></html>");
     program.ShowHelp = 0;
-    selection = std::make_unique<Form6>(program, &mainScreen, std::make_unique<RecordingWebView>());
+    selection = std::make_unique<Form6>(program, navigation, &mainScreen,
+                                        std::make_unique<RecordingWebView>());
     auto browser = std::make_unique<RecordingWebView>();
     web = browser.get();
     form = std::make_unique<Form14>(program, &mainScreen, selection.get(), std::move(browser));
     // As the program wires them.
-    selection->links.EditInEditor = [this](const std::string& path) {
+    navigation.onEditFromSelection = [this](const std::string& path) {
       form->OpenFromSelectionScreen(path, selection->Dir1->path());
     };
     mainScreen.show();
@@ -72,6 +74,7 @@ class EditorScreenTest : public ::testing::Test {
   ScriptedDialogs& dialogs() { return tp.dialogs; }
   TestPlatform tp;
   Program& program = tp.program;
+  test::NavigationSpy navigation{program};
   QWidget mainScreen;
   std::unique_ptr<Form6> selection;
   std::unique_ptr<Form14> form;

@@ -25,6 +25,7 @@
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
 #include "service/FileSelectionWidgets.h"
+#include "support/NavigationSpy.h"
 #include "support/TestPlatform.h"
 
 using namespace lumora;
@@ -43,8 +44,8 @@ class EditAFileScreenTest : public ::testing::Test {
     tp.drive.Write(directory + "\\cross.bmp", "BM");
     program.ShowHelp = 0;
     program.ViewMode = 1;  // text files only
-    form = std::make_unique<Form9>(program, &mainScreen);
-    form->links.EditInEditor = [this](const std::string& path, const std::string&) {
+    form = std::make_unique<Form9>(program, navigation, &mainScreen);
+    navigation.onEditFromEditAFile = [this](const std::string& path, const std::string&) {
       edited.push_back(path);
     };
     mainScreen.show();
@@ -64,6 +65,7 @@ class EditAFileScreenTest : public ::testing::Test {
 
   TestPlatform tp;
   Program& program = tp.program;
+  test::NavigationSpy navigation{program};
   std::string directory;
   QWidget mainScreen;
   std::unique_ptr<Form9> form;
@@ -141,7 +143,7 @@ TEST_F(EditAFileScreenTest, DeleteRereadsTheListAndTheTotal) {
 TEST_F(EditAFileScreenTest, TheEditorOpenedHereComesBackHereWithTheNewFileListed) {
   Form14 editor(program, &mainScreen, nullptr, std::make_unique<RecordingWebView>());
   // As the program wires them.
-  form->links.EditInEditor = [&](const std::string& path, const std::string& folder) {
+  navigation.onEditFromEditAFile = [&](const std::string& path, const std::string& folder) {
     editor.OpenFor([&] { form->ShowAgain(); }, path, folder);
   };
   form->File1->setCurrentRow(1);  // blessed.txt

@@ -30,7 +30,7 @@ class HelperLauncher : public RecordingLauncher {
 class ExternalProgramsTest : public ::testing::Test {
  protected:
   ExternalProgramsTest() {
-    program.hooks.RefreshSetupStatus = [this] { ++statusRefreshes; };
+    tp.screens.main.on.RefreshSetupStatus = [this] { ++statusRefreshes; };
   }
   void Put(const std::string& path, const std::string& bytes = "MZ") {
     tp.drive.Write(path, bytes);

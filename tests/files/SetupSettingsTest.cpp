@@ -23,10 +23,9 @@ namespace {
 class SetupSettingsTest : public ::testing::Test {
  protected:
   SetupSettingsTest() {
-    program.hooks.ApplyProgramColor = [this] { ++programColorApplied; };
-    program.hooks.ApplyViewMode = [this] { ++viewModeApplied; };
-    program.hooks.RefreshSetupStatus = [this] { ++statusRefreshes; };
-    program.hooks.ClearShowPicture = [this] { ++pictureCleared; };
+    tp.screens.main.on.ApplyProgramColor = [this] { ++programColorApplied; };
+    tp.screens.main.on.ApplyViewMode = [this] { ++viewModeApplied; };
+    tp.screens.main.on.RefreshSetupStatus = [this] { ++statusRefreshes; };
   }
   // Line `number` (from 1) of a settings file in the data root.
   std::string Line(const char* file, size_t number) {
@@ -42,7 +41,6 @@ class SetupSettingsTest : public ::testing::Test {
   int programColorApplied = 0;
   int viewModeApplied = 0;
   int statusRefreshes = 0;
-  int pictureCleared = 0;
 };
 
 // ---- Wait time ----
@@ -254,7 +252,7 @@ TEST_F(SetupSettingsTest, LeavingWritesEverySettingToItsLineAndConfirmsChanges) 
   dialogs.ExpectMessage("SETUP", MsgAnswer::Ok, "All changes have been saved");
   SaveSetupSettings(program);
   EXPECT_FALSE(program.SettingsChanged);
-  EXPECT_EQ(pictureCleared, 1);
+  EXPECT_EQ(tp.surface.element(Surface::kBackgroundElement).path, "");
   EXPECT_EQ(Line("General.ch", 1), " 8388608 ");
   EXPECT_EQ(Line("General.ch", 2), " 255 ");
   EXPECT_EQ(Line("General.ch", 16), "Grace Chapel");

@@ -92,7 +92,7 @@ TEST(CategoryTable, DefaultTitlesAndDirectoriesTouchNothingElse) {
 class RenameCategoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tp.program.hooks.RefreshMainScreen = [this] { ++refreshes; };
+    tp.screens.main.on.RefreshMainScreen = [this] { ++refreshes; };
   }
   test::TestPlatform tp;
   int refreshes = 0;
@@ -172,7 +172,7 @@ TEST(ResetNamesToDefaults, AsksTwiceAndResetsTitlesAndDirectories) {
                  Case{MsgAnswer::Yes, MsgAnswer::No, "Opening", "Illustra"}}) {
     test::TestPlatform tp;
     int refreshes = 0;
-    tp.program.hooks.RefreshMainScreen = [&] { ++refreshes; };
+    tp.screens.main.on.RefreshMainScreen = [&] { ++refreshes; };
     tp.program.category(1).title = "Intro";
     tp.program.category(13).directory = "pics";
     tp.program.category(13).visible = 0;

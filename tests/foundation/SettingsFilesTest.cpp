@@ -80,7 +80,7 @@ TEST_F(SettingsFilesTest, DefaultFilesAreWrittenByteForByte) {
 
   // The never-failing readers write the default file when it is missing.
   int applied = 0;
-  program.hooks.ApplyEditorWindowSettings = [&] { ++applied; };
+  tp.screens.editor.on.ApplyWindowSettings = [&] { ++applied; };
   ReadLineSpacing(program);
   ReadJustification(program);
   ReadEditorWindowSettings(program);

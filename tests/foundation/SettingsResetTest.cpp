@@ -17,11 +17,9 @@ namespace {
 class SettingsResetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& h = program.hooks;
+    auto& h = tp.screens.main.on;
     h.ApplyProgramColor = [this] { calls.push_back("program colour"); };
-    h.ClearShowPicture = [this] { calls.push_back("clear picture"); };
     h.RefreshSetupStatus = [this] { calls.push_back("setup status"); };
-    h.ApplyServiceColors = [this] { calls.push_back("service colours"); };
     h.SelectCategory = [this](int i) { calls.push_back("select " + std::to_string(i)); };
     h.ApplyViewMode = [this] { calls.push_back("view mode"); };
   }
@@ -109,7 +107,8 @@ TEST_F(SettingsResetTest, StartUpWithoutFontsResetsGeneralKeepingProgramPathsWit
   EXPECT_EQ(program.ForegroundEditor, "NONE");
   EXPECT_EQ(program.ShowHelp, 1);
   EXPECT_EQ(program.ViewMode, 3);
-  EXPECT_EQ(calls, (std::vector<std::string>{"program colour", "clear picture"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"program colour"}));
+  EXPECT_EQ(tp.surface.element(Surface::kBackgroundElement).path, "");
 }
 
 TEST_F(SettingsResetTest, StartUpWithAGeneralFileOfSixtyLinesResetsBothFiles) {
@@ -186,7 +185,9 @@ TEST_F(SettingsResetTest, MenuResetAnsweredYesResetsAllButFonts) {
   EXPECT_EQ(program.ViewMode, 3);
   EXPECT_EQ(program.CurrentCategory, 1);
   EXPECT_TRUE(program.SettingsChanged);
-  EXPECT_EQ(calls, (std::vector<std::string>{"program colour", "clear picture", "setup status",
-                                             "service colours", "select 1", "program colour",
-                                             "view mode"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"program colour", "setup status", "select 1",
+                                             "program colour", "view mode"}));
+  // The show surface forgot its background picture and took the service colours.
+  EXPECT_EQ(tp.surface.element(Surface::kBackgroundElement).path, "");
+  EXPECT_EQ(tp.surface.BackColor(), program.ServiceBackColor);
 }

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "support/QuietPlatform.h"
 #include "service/Service.h"
 #include "service/ServiceFile.h"
 #include "service/ServiceLoad.h"
+#include "support/QuietPlatform.h"
 
 namespace {
 
@@ -42,12 +42,7 @@ QuietPlatform& Environment() {
   return e;
 }
 
-void Prepare(QuietPlatform& env, Program& program) {
-  env.Prepare(program);
-  program.hooks.LineFontUsable = [](const std::string& line) {
-    return line.find("<nofont>") == std::string::npos;
-  };
-}
+void Prepare(QuietPlatform& env, Program& program) { env.Prepare(program); }
 
 bool LoadFile(Program& program, const char* path) {
   program.ServiceDialog.FileName = path;

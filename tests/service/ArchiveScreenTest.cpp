@@ -21,6 +21,7 @@
 #include "service/ArchiveScreen.h"
 #include "service/FileSelectionScreen.h"
 #include "service/FileSelectionWidgets.h"
+#include "support/NavigationSpy.h"
 #include "support/TestPlatform.h"
 
 using namespace lumora;
@@ -41,11 +42,11 @@ class ArchiveScreenTest : public ::testing::Test {
     for (const char* name : {"amazing.txt", "come.txt"})
       tp.drive.Write(std::string(kSongs) + "\\" + name, name);
     program.ShowHelp = 0;
-    selection = std::make_unique<Form6>(program, &mainScreen, std::make_unique<RecordingWebView>());
+    selection = std::make_unique<Form6>(program, navigation, &mainScreen,
+                                        std::make_unique<RecordingWebView>());
     form = std::make_unique<Form4>(program, &mainScreen, selection.get());
     // As the program wires them.
-    selection->links.OpenArchive = [this](const std::string& directory,
-                                          const std::string& pattern) {
+    navigation.onOpenArchive = [this](const std::string& directory, const std::string& pattern) {
       form->Open(directory, pattern);
     };
     mainScreen.show();
@@ -58,6 +59,7 @@ class ArchiveScreenTest : public ::testing::Test {
   ScriptedDialogs& dialogs() { return tp.dialogs; }
   TestPlatform tp;
   Program& program = tp.program;
+  test::NavigationSpy navigation{program};
   QWidget mainScreen;
   std::unique_ptr<Form6> selection;
   std::unique_ptr<Form4> form;

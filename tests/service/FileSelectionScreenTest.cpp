@@ -23,6 +23,7 @@
 #include "service/FileSelectionScreen.h"
 #include "service/FileSelectionWidgets.h"
 #include "service/OrderListScreen.h"
+#include "support/NavigationSpy.h"
 #include "support/TestPlatform.h"
 
 using namespace lumora;
@@ -60,10 +61,10 @@ class FileSelectionScreenTest : public ::testing::Test {
     Put(std::string(kBackgrounds) + "\\sky.bmp", BmpBytes(64, 48));
     Put(std::string(kBackgrounds) + "\\sea.bmp", BmpBytes(64, 48));
     program.ShowHelp = 0;
-    program.hooks.RefreshMainScreen = [this] { ++mainRefreshes; };
+    tp.screens.main.on.RefreshMainScreen = [this] { ++mainRefreshes; };
     auto web = std::make_unique<RecordingWebView>();
     webView = web.get();
-    form = std::make_unique<Form6>(program, &mainScreen, std::move(web));
+    form = std::make_unique<Form6>(program, navigation, &mainScreen, std::move(web));
     mainScreen.show();
   }
   ~FileSelectionScreenTest() override { form.reset(); }
@@ -110,6 +111,7 @@ class FileSelectionScreenTest : public ::testing::Test {
 
   TestPlatform tp;
   Program& program = tp.program;
+  test::NavigationSpy navigation{program};
   QWidget mainScreen;
   RecordingWebView* webView = nullptr;
   std::unique_ptr<Form6> form;

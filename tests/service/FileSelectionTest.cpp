@@ -20,8 +20,8 @@ constexpr const char* kSongs = "c:\\church\\songs";
 class FileSelectionTest : public ::testing::Test {
  protected:
   FileSelectionTest() {
-    program.hooks.RefreshMainScreen = [this] { calls.push_back("refresh"); };
-    program.hooks.ShowCategoryButtons = [this](int i) {
+    tp.screens.main.on.RefreshMainScreen = [this] { calls.push_back("refresh"); };
+    tp.screens.main.on.ShowCategoryButtons = [this](int i) {
       calls.push_back("show buttons " + std::to_string(i));
     };
   }

@@ -71,7 +71,7 @@ TEST_F(NotesTest, BlinkingCyclesFourColoursAtTheChosenRate) {
   OpenEaster("");
   StopNotesBlinking(program);
   std::vector<std::pair<std::int64_t, std::uint32_t>> colours;
-  program.hooks.NotesWindowChanged = [&] {
+  tp.screens.notes.onNotesChanged = [&] {
     if (colours.empty() || colours.back().second != program.notes.WindowBackColor)
       colours.emplace_back(tp.pump.NowMs(), program.notes.WindowBackColor);
   };

@@ -15,13 +15,13 @@
 
 namespace lumora::test {
 
-// A program on a temporary drive whose screen hooks record what they were
+// A program on a temporary drive whose screen seams record what they were
 // asked to do, on Sunday 19 September 1999 at 7:45 in the evening.
 class ServiceFixture : public ::testing::Test {
  protected:
   ServiceFixture() {
     tp.drive.drives().CreateDirectory("c:\\church\\service");
-    ProgramHooks& h = program.hooks;
+    MainScreenSpy::Calls& h = tp.screens.main.on;
     h.RefreshMainScreen = [this] { calls.push_back("refresh"); };
     h.ShowServiceName = [this](const std::string& name) { panel = name; };
     h.ResetShowButtons = [this] { calls.push_back("reset show buttons"); };
@@ -29,7 +29,7 @@ class ServiceFixture : public ::testing::Test {
     h.ResetAutoShowButtons = [this] { calls.push_back("reset auto show"); };
     h.HideHintPanel = [this] { calls.push_back("hide hint"); };
     h.RefreshClockPanel = [this] { calls.push_back("clock panel"); };
-    h.LocalTime = [] { return LocalTimeOf(1999, 9, 19, 19, 45); };
+    tp.pump.localTime = [] { return LocalTimeOf(1999, 9, 19, 19, 45); };
   }
 
   bool Called(const std::string& call) const {

@@ -47,7 +47,7 @@ TEST_F(ServiceFlowsTest, DisplayNameAndDefaultServiceName) {
     EXPECT_EQ(DisplayName(c.path), c.name) << c.path;
 
   EXPECT_EQ(DefaultServiceName(program), "09191999pm");
-  program.hooks.LocalTime = [] {
+  tp.pump.localTime = [] {
     std::tm t{};
     t.tm_year = 124;
     t.tm_mon = 0;

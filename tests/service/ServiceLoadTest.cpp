@@ -251,21 +251,19 @@ TEST_F(ServiceLoadTest, SettingsBlockThatDoesNotReadIsAnOpenError) {
 
 TEST_F(ServiceLoadTest, SlideLineWhoseFontsCannotBeSetEndsTheLoadKeepingEarlierItems) {
   Slide(std::string(kSongs) + "one.txt", "First\r\n");
-  Slide(std::string(kSongs) + "two.txt", "Fine line\r\nBad font<nofont><24><B ><255>\r\n");
+  Slide(std::string(kSongs) + "two.txt", "Fine line\r\nBad colour<arial><24><B ><99999999>\r\n");
   Slide(std::string(kSongs) + "three.txt");
   Picture(std::string(kBackgrounds) + "cross.bmp");
-  Slide(std::string(kSongs) + "page.htm", "<html>never a slide</html>");
-  std::vector<std::string> seen;
-  program.hooks.LineFontUsable = [&](const std::string& line) {
-    seen.push_back(line);
-    return line.find("<nofont>") == std::string::npos;
-  };
+  // A web page is not a slide: its text is never checked, or it would fail first.
+  Slide(std::string(kSongs) + "page.htm", "never a slide<arial><24><B ><99999999>");
   program.Title = "Before";
   Lines lines = Header({4});
   lines.insert(lines.end(), {"page.htm", "NONE", "one.txt", "NONE", "two.txt", "cross.bmp",
                              "three.txt", "NONE"});
   PutLines(kEaster, lines);
 
+  // The line's own message comes first, then the load's.
+  tp.dialogs.ExpectMessage("Cannot change the font color 99999999");
   tp.dialogs.ExpectMessage("READ ERROR");
   EXPECT_FALSE(Load(kEaster));
   EXPECT_EQ(LastBox().text,
@@ -274,9 +272,6 @@ TEST_F(ServiceLoadTest, SlideLineWhoseFontsCannotBeSetEndsTheLoadKeepingEarlierI
             "re-save and load service again\r\rNote: Left and right brackets <> must also be "
             "removed.");
   EXPECT_EQ(LastBox().icon, MsgIcon::Information);
-  // The web page is not a slide; the file with a background is read like any.
-  EXPECT_EQ(seen,
-            (std::vector<std::string>{"First", "Fine line", "Bad font<nofont><24><B ><255>"}));
   ASSERT_EQ(program.category(1).items.size(), 2u);
   EXPECT_EQ(program.category(1).items[1].foreground, "c:\\church\\songs\\one.txt");
   EXPECT_EQ(program.Title, "Before");

@@ -17,9 +17,9 @@ namespace lumora::test {
 class EffectsFixture : public ShowFixture {
  protected:
   EffectsFixture() {
-    fx.Install();
-    fx.media.screen.SetCloseStripVisible = [this](bool visible) { stripVisible = visible; };
-    fx.media.screen.FocusShowScreen = [this] { ++showScreenFocus; };
+    program.screens.effects = &fx;
+    t.screens.shows.on.SetCloseStripVisible = [this](bool visible) { stripVisible = visible; };
+    t.screens.shows.on.FocusShowScreen = [this] { ++showScreenFocus; };
   }
 
   // A slide file of these lines (an empty line ends a page).

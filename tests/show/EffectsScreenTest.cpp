@@ -12,15 +12,35 @@
 
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/SSPanel.h"
+#include "show/LinePageDriver.h"
 #include "show/ShowScreen.h"
 #include "show/ShowScreenBlank.h"
-#include "show/LinePageDriver.h"
 #include "show/ShowScreens.h"
 #include "support/TestPlatform.h"
 
 using namespace lumora;
 
 namespace {
+
+// The show screens as they are, with a recording web view in place of the
+// browser engine.
+class RecordingWebShowScreens : public ShowScreensView {
+ public:
+  RecordingWebShowScreens(ShowScreens& real, WebView& web) : real_(real), web_(web) {}
+  void ShowShowScreen() override { real_.ShowShowScreen(); }
+  void HideShowScreen() override { real_.HideShowScreen(); }
+  void ShowBlankScreen() override { real_.ShowBlankScreen(); }
+  void HideBlankScreen() override { real_.HideBlankScreen(); }
+  void ShowMainScreen() override { real_.ShowMainScreen(); }
+  void HideMainScreen() override { real_.HideMainScreen(); }
+  WebView* ShowWebView() override { return &web_; }
+  void SetCloseStripVisible(bool visible) override { real_.SetCloseStripVisible(visible); }
+  void FocusShowScreen() override { real_.FocusShowScreen(); }
+
+ private:
+  ShowScreens& real_;
+  WebView& web_;
+};
 
 class EffectsScreenTest : public testing::Test {
  protected:
@@ -33,7 +53,7 @@ class EffectsScreenTest : public testing::Test {
     mainScreen.show();
     // The browser engine and the address sanitizer do not mix: the show
     // screen's strip is real, its web view a recording one.
-    program.showHooks.webView = &web;
+    program.screens.shows = &showsSeam;
   }
   std::string Item(const std::string& path, const std::string& text) {
     drive.Write(path, text);
@@ -56,6 +76,7 @@ class EffectsScreenTest : public testing::Test {
   QWidget mainScreen;
   ShowScreens shows{program, surface};
   test::RecordingWebView web;
+  RecordingWebShowScreens showsSeam{shows, web};
 };
 
 TEST_F(EffectsScreenTest, TheCloseStripClosesAWebPageAndTheShowGoesOnFromTheBlankScreen) {
@@ -85,7 +106,8 @@ TEST_F(EffectsScreenTest, TheCloseStripClosesAWebPageAndTheShowGoesOnFromTheBlan
 }
 
 TEST_F(EffectsScreenTest, AStartUpLoadsTheFlipPicturesThroughTheShowScreens) {
-  ASSERT_TRUE(program.hooks.LoadFlipPictures);
+  // The show screens' effects serve the seam, not the test's.
+  ASSERT_NE(program.screens.effects, &doubles.screens.effects);
   program.ScreenClass = 1024;
   QImage picture(64, 32, QImage::Format_RGB32);
   picture.fill(Qt::red);
@@ -95,7 +117,7 @@ TEST_F(EffectsScreenTest, AStartUpLoadsTheFlipPicturesThroughTheShowScreens) {
     ASSERT_TRUE(
         picture.save(QString::fromStdString(drive.drives().Resolve(path)->string()), "BMP"));
   }
-  program.hooks.LoadFlipPictures();
+  program.screens.effects->LoadFlipPictures();
   EXPECT_EQ(surface.PictureElementWidth(12), 64 * 15);
 }
 

@@ -274,9 +274,10 @@ TEST_F(EffectsTest, AMissingFlipPictureIsReportedAndThePageDrawnWithoutFlip) {
 }
 
 TEST_F(EffectsTest, StartUpAndTheLoadOfAFlipFileLoadTheFlipPictures) {
-  ASSERT_TRUE(program.hooks.LoadFlipPictures);
+  // The show screens' effects serve the seam, not the test's.
+  ASSERT_NE(program.screens.effects, &t.screens.effects);
   program.ScreenClass = 640;
-  program.hooks.LoadFlipPictures();
+  program.screens.effects->LoadFlipPictures();
   EXPECT_EQ(t.surface.element(1).path, Host("c:\\church\\640h1.bmp"));
   EXPECT_EQ(t.surface.element(12).path, Host("c:\\church\\640h12.bmp"));
   EXPECT_FALSE(t.surface.element(1).shown);

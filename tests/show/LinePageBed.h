@@ -40,8 +40,8 @@ struct LinePageBed {
   SlideTextState textState;
   SlideTextContext reading = MakeSlideTextContext(program, textState);
   LineState state;
-  LineRenderHooks hooks;
-  LineRenderContext context{program, reading, state, hooks};
+  EffectsSpy effects;
+  LineRenderContext context{program, reading, state, effects};
 };
 
 }  // namespace lumora::test

@@ -257,12 +257,12 @@ TEST_F(LineRenderTest, RaisedStylesPrintShadowThenFaceAtTheirOffsets) {
   for (const RaisedCase& c : kRaised) {
     surface.ClearRecords();
     std::vector<std::pair<double, double>> blinks;
-    hooks.RecordBlinkLine = [&](const SlideLine&, double x, double y, bool raised) {
+    effects.on.RecordBlinkLine = [&](const SlideLine&, double x, double y, bool raised) {
       EXPECT_TRUE(raised);
       blinks.emplace_back(x, y);
     };
     int circleAfter = -1;
-    hooks.DrawPendingCircle = [&] { circleAfter = static_cast<int>(surface.prints().size()); };
+    effects.on.DrawPendingCircle = [&] { circleAfter = static_cast<int>(surface.prints().size()); };
     state.ItemStart = false;
     const std::string effect = c.effect;
     DrawPage({"Top<L>", "Hi<" + effect + "><1000><65535><blink><.5><3>"});
@@ -444,15 +444,15 @@ TEST_F(LineRenderTest, ServiceLoadAsksWhetherEachLineFontCanBeApplied) {
   EXPECT_FALSE(LineFontUsable(program, textState, "a<arial><24><  ><99999999>"));
 }
 
-TEST_F(LineRenderTest, EndOfPageHooksRunOnTheLastLineInOrder) {
+TEST_F(LineRenderTest, EndOfPageEffectsRunOnTheLastLineInOrder) {
   std::vector<std::string> calls;
-  hooks.ApplyPageBackground = [&](const SlideLine& line) {
+  effects.on.ApplyPageBackground = [&](const SlideLine& line) {
     calls.push_back("background " + line.Background +
                     " clears=" + std::to_string(surface.clears()));
   };
-  hooks.DrawPendingCircle = [&] { calls.push_back("circle"); };
-  hooks.StartPageSound = [&] { calls.push_back("sound"); };
-  hooks.RunBlink = [&] { calls.push_back("blink"); };
+  effects.on.DrawPendingCircle = [&] { calls.push_back("circle"); };
+  effects.on.StartPageSound = [&] { calls.push_back("sound"); };
+  effects.on.RunBlink = [&] { calls.push_back("blink"); };
   DrawPage({"One<BMPOFF>", "Two", "Three"});
   EXPECT_EQ(calls,
             (std::vector<std::string>{"background BMPOFF clears=0", "circle", "sound", "blink"}));
@@ -460,11 +460,11 @@ TEST_F(LineRenderTest, EndOfPageHooksRunOnTheLastLineInOrder) {
 
 TEST_F(LineRenderTest, SlowLinesGoToTheSlowWriterExceptRaisedOnes) {
   std::vector<std::string> slow;
-  hooks.WriteSlowly = [&](SlideLine& line) { slow.push_back(line.Text); };
+  effects.on.WriteSlowly = [&](SlideLine& line) { slow.push_back(line.Text); };
   DrawPage({"slowly<slow><.1>", "raised<slow><.1><3D>", "plain"});
   EXPECT_EQ(slow, std::vector<std::string>{"slowly"});
   // Without a slow writer the line is printed at once.
-  hooks.WriteSlowly = nullptr;
+  effects.on.WriteSlowly = nullptr;
   surface.ClearRecords();
   DrawPage({"slowly<slow><.1>"});
   ASSERT_EQ(Inked().size(), 1u);

@@ -18,7 +18,7 @@ namespace {
 class LiveOutputTest : public test::ShowFixture {
  protected:
   LiveOutputTest() {
-    program.hooks.LocalTime = [] {
+    t.pump.localTime = [] {
       std::tm tm{};
       tm.tm_year = 124;
       tm.tm_mon = 2;

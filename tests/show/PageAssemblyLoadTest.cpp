@@ -32,7 +32,7 @@ class ShowLoadTest : public testing::Test {
     Category& c = program.category(3);
     c.title = "WORSHIP";
     c.linesPerPage = 3;
-    program.hooks.LoadFlipPictures = [this] { ++flipLoads; };
+    t.screens.effects.on.LoadFlipPictures = [this] { ++flipLoads; };
   }
 
   // A slide text file in the songs directory; returns its path.
@@ -221,7 +221,7 @@ TEST_F(ShowLoadTest, FlipPicturesAreLoadedOnceForAShowWithAFlipCode) {
   ASSERT_TRUE(LoadPreviewShow(program));
   EXPECT_EQ(flipLoads, 1);
   // Without a hook nothing is asked.
-  program.hooks.LoadFlipPictures = nullptr;
+  t.screens.effects.on.LoadFlipPictures = nullptr;
   EXPECT_TRUE(LoadCategoryShow(program, 3, false));
 }
 

@@ -19,7 +19,7 @@ class AutoShowTest : public test::ShowFixture {
  protected:
   AutoShowTest() {
     // Every page's end, with the virtual time it came up at.
-    program.showHooks.render.StartPageSound = [this] {
+    t.screens.effects.on.StartPageSound = [this] {
       pages.push_back(std::to_string(t.pump.NowMs()) + " " + At());
     };
   }

@@ -1,7 +1,7 @@
 #pragma once
 
 // A show on virtual time: slide files on a temporary drive as Category 1's
-// items, the screens' hooks recorded, a recording web view, and keys typed
+// items, the screens' seams recorded, a recording web view, and keys typed
 // through the show screen's key translation. Each page of the generated
 // songs is one line naming its item and page ("I2P3"), so what a key drew
 // reads as that name.
@@ -30,24 +30,22 @@ class ShowFixture : public testing::Test {
       c.lineSpacing = "SINGLE";
     }
     program.WaitTime = 5000;
-    program.showHooks.webView = &web;
-    ShowScreenHooks& s = program.showHooks.screens;
+    t.screens.shows.webView = &web;
+    ShowScreensSpy::Calls& s = t.screens.shows.on;
     s.ShowShowScreen = [this] { screens.push_back("show Form2"); };
     s.HideShowScreen = [this] { screens.push_back("hide Form2"); };
     s.ShowBlankScreen = [this] { screens.push_back("show Form5"); };
     s.HideBlankScreen = [this] { screens.push_back("hide Form5"); };
     s.ShowMainScreen = [this] { screens.push_back("show Form1"); };
     s.HideMainScreen = [this] { screens.push_back("hide Form1"); };
-    s.HidePreviewOwners = [this] { screens.push_back("hide editor"); };
-    s.ReturnToEditor = [this] { screens.push_back("show editor"); };
-    program.hooks.PauseClock = [this] { clockRunning = false; };
-    program.hooks.ResumeClock = [this] { clockRunning = true; };
-    program.showHooks.effects.ShowWebPage = [this](const std::string& target) {
+    t.screens.editor.on.StepAsideForPreview = [this] { screens.push_back("hide editor"); };
+    t.screens.editor.on.ReturnFromPreview = [this] { screens.push_back("show editor"); };
+    t.screens.main.on.PauseClock = [this] { clockRunning = false; };
+    t.screens.main.on.ResumeClock = [this] { clockRunning = true; };
+    t.screens.effects.on.ShowWebPage = [this](const std::string& target) {
       webPages.push_back(target);
     };
-    program.showHooks.effects.ShowPictureItem = [this] {
-      pictures.push_back(program.show.CurrentItem);
-    };
+    t.screens.effects.on.ShowPictureItem = [this] { pictures.push_back(program.show.CurrentItem); };
     t.drive.Write("c:\\church\\livepath.txt", "c:\\live\\\r\n");
     t.drive.drives().CreateDirectory("c:\\live");
   }

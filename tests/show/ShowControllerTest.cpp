@@ -145,7 +145,7 @@ TEST_F(ShowControllerTest, ChorusKeyGoesToTheChorusPage) {
 TEST_F(ShowControllerTest, ChorusKeyStopsABlinkWhereItStands) {
   Songs(1, 1);
   int stops = 0;
-  program.showHooks.effects.StopBlink = [&] { ++stops; };
+  t.screens.effects.on.StopBlink = [&] { ++stops; };
   Launch();
   program.show.effects.BlinkCount = 5;
   Key('C');
@@ -210,7 +210,7 @@ TEST_F(ShowControllerTest, EscapeDuringABlinkEndsItAtOnce) {
   Items({File("blink.txt", "Holy\r\n")});
   bool blinkEnded = false;
   std::int64_t endedAt = 0;
-  program.showHooks.render.RunBlink = [&] {
+  t.screens.effects.on.RunBlink = [&] {
     // A blink of many steps that waits while events run, as the effects do.
     program.show.EffectRunning = true;
     program.show.effects.BlinkCount = 7;
@@ -234,7 +234,7 @@ TEST_F(ShowControllerTest, EscapeDuringABlinkEndsItAtOnce) {
 
 TEST_F(ShowControllerTest, APagePutUpDuringASlowLineIsNotDrawnOver) {
   Items({File("slow.txt", "A1<SLOW><.5>\r\nA2\r\n\r\nB1\r\n")});
-  program.showHooks.render.WriteSlowly = [&](SlideLine& line) {
+  t.screens.effects.on.WriteSlowly = [&](SlideLine& line) {
     // A slow writer that waits while events run, as the effects do.
     const long page = program.show.PagesDrawn;
     t.pump.StartTimer(kStepTimer, 2000, [] {});

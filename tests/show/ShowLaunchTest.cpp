@@ -24,7 +24,7 @@ TEST_F(ShowLaunchTest, ZOnTheBlankScreenRunsCategoryOnesAutomaticShowForItsRound
   Launch(8);
   Key(Escape);
   std::vector<std::string> drawn;
-  program.showHooks.render.StartPageSound = [&] { drawn.push_back(At()); };
+  t.screens.effects.on.StartPageSound = [&] { drawn.push_back(At()); };
   BlankKey('Z', 'z');
   EXPECT_EQ(program.CurrentCategory, 1);
   EXPECT_EQ(program.show.AutoShowState, 2);
@@ -116,7 +116,7 @@ TEST_F(ShowLaunchTest, ALaunchMakesTheCategoryCurrentWithItsFont) {
   program.category(4).fontName = "TIMES NEW ROMAN";
   program.category(4).fontSize = 28;
   int selected = 0;
-  program.hooks.SelectCategory = [&](int index) { selected = index; };
+  t.screens.main.on.SelectCategory = [&](int index) { selected = index; };
   program.show.Stopping = true;
   Launch(4);
   EXPECT_EQ(selected, 4);

@@ -179,13 +179,19 @@ TEST_F(SlideTextTest, ThreeDColoursCarryOverUntilACodeBringsNewOnes) {
 }
 
 TEST_F(SlideTextTest, ALoneThreeCharacterCodeUnderlinesInTheCategoryFont) {
-  int applied = 0;
-  context.ApplyCategoryFont = [&] { ++applied; };
+  test::TestPlatform platform;
+  platform.program.category(1).fontName = "Times New Roman";
+  const CategoryFontTarget target{platform.program, platform.surface};
+  context.categoryFont = &target;
+  const SurfaceFont other{"Courier New", 10, false, false, false};
+  platform.surface.SetFont(other);
   EXPECT_EQ(Describe(Show("Text<B>")), "[Text] codes U");
-  EXPECT_EQ(applied, 1);
+  EXPECT_EQ(platform.surface.Font().name, "Times New Roman");
+  platform.surface.SetFont(other);
   EXPECT_EQ(Describe(Show("Text<arial><24><B ><255><C>")),
             "[Text] codes font=ARIAL/24/B-/255 align=C");
-  EXPECT_EQ(applied, 1);  // everything else leaves the font to the renderer
+  // everything else leaves the font to the renderer
+  EXPECT_EQ(platform.surface.Font().name, "Courier New");
 }
 
 // The messages of malformed codes: text, title (the line as it stood), icon,

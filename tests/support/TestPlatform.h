@@ -1,7 +1,8 @@
 #pragma once
 
-#include "RecordingSurface.h"
 #include "Recorders.h"
+#include "RecordingSurface.h"
+#include "ScreenSpies.h"
 #include "ScriptedDialogs.h"
 #include "TempDrive.h"
 #include "VirtualEventPump.h"
@@ -17,7 +18,22 @@ struct TestPlatform {
     program.DataRoot = "c:\\church";
     program.ScreenClass = 1024;
     program.BackgroundDir = "c:\\church\\backgrnd\\res1024";
+    program.screens.main = &screens.main;
+    program.screens.notes = &screens.notes;
+    program.screens.selection = &screens.selection;
+    program.screens.editor = &screens.editor;
+    program.screens.shows = &screens.shows;
+    program.screens.effects = &screens.effects;
   }
+  // The screens as the logic sees them; a test sets what it watches.
+  struct Spies {
+    MainScreenSpy main;
+    NotesSpy notes;
+    SelectionSpy selection;
+    EditorScreenSpy editor;
+    ShowScreensSpy shows;
+    EffectsSpy effects;
+  };
   TempDrive drive;
   ScriptedDialogs dialogs;
   RecordingSurface surface;
@@ -27,7 +43,9 @@ struct TestPlatform {
   FakeKeyState keyState;
   RecordingPrinter printer;
   FixedScreen screen;
-  Platform platform{drive.drives(), dialogs, surface, pump, media, launcher, keyState, printer, screen};
+  Platform platform{drive.drives(), dialogs,  surface, pump,  media,
+                    launcher,       keyState, printer, screen};
+  Spies screens;
   Program program{platform};
 };
 

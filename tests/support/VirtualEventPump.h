@@ -24,6 +24,9 @@ class VirtualEventPump : public EventPump {
   void DoEvents() override;
   void Post(std::function<void()> action) override;
   std::int64_t NowMs() const override { return now_; }
+  // The local date and time the program sees; the system clock when unset.
+  std::function<std::tm()> localTime;
+  std::tm LocalTime() const override { return localTime ? localTime() : EventPump::LocalTime(); }
 
   // Moves virtual time forward by `ms`, firing every timer that falls due and
   // running posted actions on the way.

@@ -28,7 +28,7 @@ class EffectsQt : public testing::Test {
  protected:
   explicit EffectsQt(QSize device = QSize(1024, 768)) : surface(1024, 768, device) {
     test::UseTestCategory(program, 16777215);
-    fx.Install();
+    program.screens.effects = &fx;
   }
 
   QRgb Pixel(int x, int y) const { return surface.Image().pixel(x, y) & 0xffffffu; }
@@ -93,7 +93,7 @@ TEST_F(EffectsQt, ABackgroundPictureIsCentredAndTextIsDrawnOverIt) {
   SlideTextState textState;
   SlideTextContext reading = MakeSlideTextContext(program, textState);
   LineState state;
-  LineRenderContext context(program, reading, state, program.showHooks.render);
+  LineRenderContext context(program, reading, state, fx);
   test::DrawTestPage(context, {"WWW<BMPON>>red.bmp>"});
 
   // 200 x 100 in the middle of 1024 x 768: columns 412 to 611, rows 334 to 433.

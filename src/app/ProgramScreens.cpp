@@ -1,0 +1,67 @@
+#include "app/ProgramScreens.h"
+
+#include "files/EditAFile.h"
+#include "foundation/Program.h"
+#include "platform/qt/DirListBox.h"
+#include "platform/qt/QtText.h"
+#include "service/MainScreenDialogues.h"
+#include "service/ServicePrintout.h"
+
+namespace lumora {
+
+ProgramScreens::ProgramScreens(Program& program, QtSurface& surface)
+    : program_(program),
+      shows_(program, surface),
+      mainScreen_(program, *this, &shows_),
+      selectionScreen_(program, *this, &mainScreen_),
+      archiveScreen_(program, &mainScreen_, &selectionScreen_),
+      editorScreen_(program, &mainScreen_, &selectionScreen_),
+      editAFileScreen_(program, *this, &mainScreen_) {
+  // A show hides the main screen on its first page and the blank screen's
+  // Escape brings it back.
+  shows_.SetMainScreen(&mainScreen_);
+}
+
+bool ProgramScreens::Start() { return mainScreen_.Load(); }
+
+void ProgramScreens::OpenSelectionScreen(int category) { selectionScreen_.Open(category); }
+
+void ProgramScreens::OpenEditAFile(int category) { editAFileScreen_.Open(category); }
+
+void ProgramScreens::OpenServiceArchive() { archiveScreen_.Open(); }
+
+void ProgramScreens::OpenArchive(const std::string& directory, const std::string& pattern) {
+  archiveScreen_.Open(directory, pattern);
+}
+
+void ProgramScreens::PrintService() { lumora::PrintService(program_); }
+
+void ProgramScreens::SetEditorCaption() {
+  editorScreen_.setWindowTitle(ToQ(mainScreen_.EditorCaption));
+}
+
+void ProgramScreens::CreateSong() {
+  SetEditorCaption();
+  editorScreen_.OpenFromMainScreen();
+}
+
+void ProgramScreens::EditFromSelection(const std::string& path) {
+  PrepareEditorHandOver(program_);
+  SetEditorCaption();
+  editorScreen_.OpenFromSelectionScreen(path, selectionScreen_.Dir1->path());
+}
+
+void ProgramScreens::EditFromEditAFile(const std::string& path, const std::string& directory) {
+  PrepareEditorHandOver(program_);
+  SetEditorCaption();
+  editorScreen_.OpenFor([this] { editAFileScreen_.ShowAgain(); }, path, directory);
+}
+
+// The screens still to come tell the operator so; there is no search to
+// cancel yet.
+void ProgramScreens::OpenImport() { ScreenNotAvailable(program_, "The import screen"); }
+void ProgramScreens::CreateWebPage() { ScreenNotAvailable(program_, "The web page builder"); }
+void ProgramScreens::SearchFiles() { ScreenNotAvailable(program_, "The file search"); }
+void ProgramScreens::CancelSearch() {}
+
+}  // namespace lumora

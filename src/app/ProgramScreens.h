@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "editor/EditorScreen.h"
+#include "files/EditAFileScreen.h"
+#include "service/ArchiveScreen.h"
+#include "service/FileSelectionScreen.h"
+#include "service/MainScreen.h"
+#include "show/ShowScreens.h"
+#include "ui/Navigation.h"
+
+namespace lumora {
+
+struct Program;
+class QtSurface;
+
+// Every screen of the program, made once at start: the show screens, the
+// main screen, the file selection, archive, editor and edit-a-file screens.
+// Each screen serves its own seam of the logic while it exists; this class
+// answers what the screens ask of one another (Navigation).
+class ProgramScreens : public Navigation {
+ public:
+  ProgramScreens(Program& program, QtSurface& surface);
+  ProgramScreens(const ProgramScreens&) = delete;
+  ProgramScreens& operator=(const ProgramScreens&) = delete;
+
+  // The start-up sequence on the main screen; false when it ended the
+  // program.
+  bool Start();
+
+  // Navigation
+  void OpenSelectionScreen(int category) override;
+  void OpenEditAFile(int category) override;
+  void OpenServiceArchive() override;
+  void OpenArchive(const std::string& directory, const std::string& pattern) override;
+  void PrintService() override;
+  void CreateSong() override;
+  void EditFromSelection(const std::string& path) override;
+  void EditFromEditAFile(const std::string& path, const std::string& directory) override;
+  void OpenImport() override;
+  void CreateWebPage() override;
+  void SearchFiles() override;
+  void CancelSearch() override;
+
+ private:
+  // The editor's caption names the Category last opened and its lines per
+  // page.
+  void SetEditorCaption();
+
+  Program& program_;
+  ShowScreens shows_;
+  Form1 mainScreen_;
+  Form6 selectionScreen_;
+  Form4 archiveScreen_;
+  Form14 editorScreen_;
+  Form9 editAFileScreen_;
+};
+
+}  // namespace lumora

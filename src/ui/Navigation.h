@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+// What the screens ask of one another: the way from one screen to the next.
+// The program's screens (ProgramScreens) answer it in one place; a screen
+// shown on its own uses ScreensNotAvailable.
+namespace lumora {
+
+struct Program;
+
+class Navigation {
+ public:
+  virtual ~Navigation() = default;
+
+  // A category button on the main screen: that Category's files.
+  virtual void OpenSelectionScreen(int category) = 0;
+  // File, Edit Or Print on the main screen: one Category's files.
+  virtual void OpenEditAFile(int category) = 0;
+  // File, Service, Archive Move Delete: the service files.
+  virtual void OpenServiceArchive() = 0;
+  // The selection screen's Archive menu: a directory with a file pattern.
+  virtual void OpenArchive(const std::string& directory, const std::string& pattern) = 0;
+  // The service printout.
+  virtual void PrintService() = 0;
+  // CREATE SONG and Create, Text Files: the editor with both windows empty.
+  virtual void CreateSong() = 0;
+  // The editor on a slide text file ("" for a new file), back to the
+  // selection screen on Exit.
+  virtual void EditFromSelection(const std::string& path) = 0;
+  // The same for the edit-a-file screen; the editor's file panel starts on
+  // `directory`.
+  virtual void EditFromEditAFile(const std::string& path, const std::string& directory) = 0;
+  virtual void OpenImport() = 0;
+  virtual void CreateWebPage() = 0;
+  virtual void SearchFiles() = 0;
+  // A file search that is running stops.
+  virtual void CancelSearch() = 0;
+};
+
+// A screen on its own: every other screen tells the operator that it is not
+// available yet; there is no search to cancel.
+class ScreensNotAvailable : public Navigation {
+ public:
+  explicit ScreensNotAvailable(Program& program) : program_(program) {}
+
+  void OpenSelectionScreen(int category) override;
+  void OpenEditAFile(int category) override;
+  void OpenServiceArchive() override;
+  void OpenArchive(const std::string& directory, const std::string& pattern) override;
+  void PrintService() override;
+  void CreateSong() override;
+  void EditFromSelection(const std::string& path) override;
+  void EditFromEditAFile(const std::string& path, const std::string& directory) override;
+  void OpenImport() override;
+  void CreateWebPage() override;
+  void SearchFiles() override;
+  void CancelSearch() override;
+
+ protected:
+  void NotAvailable(const char* what);
+
+ private:
+  Program& program_;
+};
+
+}  // namespace lumora
