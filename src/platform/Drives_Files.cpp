@@ -39,6 +39,28 @@ void SetError(std::string* error, const std::string& text) {
 
 const char* kBadPath = "Path not found";
 
+// The text of an errno value, as ErrorText gives it.
+std::string ErrnoText(int code) {
+  return ErrorText(std::error_code(code, std::generic_category()));
+}
+
+// The host path of a Windows path that is to be opened as a file; nothing,
+// with the error, when its drive is not mapped or it names a directory.
+std::optional<fs::path> FileTarget(const Drives& drives, std::string_view path,
+                                   std::string* error) {
+  auto host = drives.Resolve(path);
+  if (!host) {
+    SetError(error, kBadPath);
+    return std::nullopt;
+  }
+  std::error_code ec;
+  if (fs::is_directory(*host, ec)) {
+    SetError(error, "Path/File access error");
+    return std::nullopt;
+  }
+  return host;
+}
+
 std::int64_t ToEpochSeconds(fs::file_time_type t) {
   auto sys = std::chrono::file_clock::to_sys(t);
   return std::chrono::duration_cast<std::chrono::seconds>(sys.time_since_epoch()).count();
@@ -74,19 +96,11 @@ std::optional<std::uintmax_t> Drives::FileSize(std::string_view path) const {
 }
 
 bool Drives::OpenForReading(std::string_view path, std::ifstream& in, std::string* error) const {
-  auto host = Resolve(path);
-  if (!host) {
-    SetError(error, kBadPath);
-    return false;
-  }
-  std::error_code ec;
-  if (fs::is_directory(*host, ec)) {
-    SetError(error, "Path/File access error");
-    return false;
-  }
+  auto host = FileTarget(*this, path, error);
+  if (!host) return false;
   in.open(*host, std::ios::binary);
   if (!in) {
-    SetError(error, ErrorText(std::error_code(errno, std::generic_category())));
+    SetError(error, ErrnoText(errno));
     return false;
   }
   return true;
@@ -110,21 +124,13 @@ bool Drives::ReadFile(std::string_view path, std::string& bytes, std::string* er
 
 bool Drives::WriteFileAtomic(std::string_view path, std::string_view bytes,
                              std::string* error) const {
-  auto host = Resolve(path);
-  if (!host) {
-    SetError(error, kBadPath);
-    return false;
-  }
-  std::error_code ec;
-  if (fs::is_directory(*host, ec)) {
-    SetError(error, "Path/File access error");
-    return false;
-  }
+  auto host = FileTarget(*this, path, error);
+  if (!host) return false;
   fs::path tmpl = host->parent_path() / ("." + host->filename().string() + ".XXXXXX");
   std::string name = tmpl.string();
   int fd = mkstemp(name.data());
   if (fd < 0) {
-    SetError(error, ErrorText(std::error_code(errno, std::generic_category())));
+    SetError(error, ErrnoText(errno));
     return false;
   }
   const char* p = bytes.data();
@@ -136,7 +142,7 @@ bool Drives::WriteFileAtomic(std::string_view path, std::string_view bytes,
       int saved = errno;
       ::close(fd);
       ::unlink(name.c_str());
-      SetError(error, ErrorText(std::error_code(saved, std::generic_category())));
+      SetError(error, ErrnoText(saved));
       return false;
     }
     p += n;
@@ -156,13 +162,13 @@ bool Drives::WriteFileAtomic(std::string_view path, std::string_view bytes,
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
     int saved = errno;
     ::unlink(name.c_str());
-    SetError(error, ErrorText(std::error_code(saved, std::generic_category())));
+    SetError(error, ErrnoText(saved));
     return false;
   }
   if (::rename(name.c_str(), host->c_str()) != 0) {
     int saved = errno;
     ::unlink(name.c_str());
-    SetError(error, ErrorText(std::error_code(saved, std::generic_category())));
+    SetError(error, ErrnoText(saved));
     return false;
   }
   return true;
@@ -176,7 +182,7 @@ bool Drives::AppendFile(std::string_view path, std::string_view bytes, std::stri
   }
   std::ofstream out(*host, std::ios::binary | std::ios::app);
   if (!out) {
-    SetError(error, ErrorText(std::error_code(errno, std::generic_category())));
+    SetError(error, ErrnoText(errno));
     return false;
   }
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
