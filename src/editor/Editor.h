@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/EditorWindow.h"
+#include "foundation/FileKinds.h"
 #include "platform/Dialogs.h"
 
 namespace lumora {
@@ -13,11 +14,6 @@ namespace lumora {
 // The screen the editor goes back to on Exit.
 // OtherScreen: a screen that gave the editor its own way back (OpenFor).
 enum class EditorReturn { MainScreen, FileSelection, OtherScreen };
-
-// The patterns of the editor's file panel (View Files).
-inline constexpr const char* kEditorAllFiles = "*.html;*.htm;*.txt;*.bmp;*.gif;*.jpg";
-inline constexpr const char* kEditorPictureFiles = "*.bmp;*.gif;*.jpg";
-inline constexpr const char* kEditorTextFiles = "*.txt";
 
 // What the editor's logic asks of its screen (and of the screens around it).
 // Every hook is empty until a screen sets it and is called only when set, so
@@ -88,7 +84,7 @@ struct Editor {
   // The file panel: its directory and pattern, and the file being dragged
   // from it with its first line.
   std::string FilePanelDir;
-  std::string FilePanelPattern = kEditorAllFiles;
+  std::string FilePanelPattern = kAllKindsPattern;
   std::string DragPath;
   std::string DragFirstLine;
 

@@ -6,6 +6,7 @@
 
 #include "files/ExternalPrograms.h"
 #include "files/SetupSettings.h"
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/FileListBox.h"
@@ -116,7 +117,7 @@ void Form6::BuildMenus() {
   });
   on(ArchiveBackground, [this] {
     if (!links.OpenArchive) return NotAvailable("The archive screen");
-    links.OpenArchive(Dir2->path(), "*.bmp;*.gif;*.jpg");
+    links.OpenArchive(Dir2->path(), kPicturePattern);
     hide();
   });
   on(SelectedFore, [this] { PrintSelectedForeground(program_, ReadFileBox(*File1)); });
@@ -135,7 +136,7 @@ void Form6::BuildMenus() {
   on(BmpOnly, [this] { SetForegroundPattern(ViewModePattern(kViewPictureFiles)); });
   on(BmpAndText, [this] { SetForegroundPattern(ViewModePattern(kViewAllFiles)); });
   on(VewBackAllFiles, [this] {
-    File2->setPattern("*.bmp;*.gif;*.jpg");
+    File2->setPattern(kPicturePattern);
     File2->clearFileName();
     RefreshFileCounts();
   });
