@@ -5,14 +5,11 @@
 
 #include "editor/EditorView.h"
 #include "editor/EditorWindow.h"
+#include "foundation/FileKinds.h"
 #include "platform/Dialogs.h"
 
 namespace lumora {
 
-// The patterns of the editor's file panel (View Files).
-inline constexpr const char* kEditorAllFiles = "*.html;*.htm;*.txt;*.bmp;*.gif;*.jpg";
-inline constexpr const char* kEditorPictureFiles = "*.bmp;*.gif;*.jpg";
-inline constexpr const char* kEditorTextFiles = "*.txt";
 
 // The slide editor: two windows and what the editor keeps while it is up
 // and between uses. The screen is hidden, not destroyed, between uses.
@@ -30,7 +27,7 @@ struct Editor {
   // The file panel: its directory and pattern, and the file being dragged
   // from it with its first line.
   std::string FilePanelDir;
-  std::string FilePanelPattern = kEditorAllFiles;
+  std::string FilePanelPattern = kAllKindsPattern;
   std::string DragPath;
   std::string DragFirstLine;
 

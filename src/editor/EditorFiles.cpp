@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "files/ExternalPrograms.h"
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
@@ -23,13 +24,6 @@ void ShowWindow(Program& program, int window) { program.screens.editor->ShowWind
 void ReplaceText(Program& program, int window) {
   ShowWindow(program, window);
   program.screens.editor->TextReplaced(window);
-}
-
-bool IsPictureFile(const std::string& path) {
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || path.find('\\', dot) != std::string::npos) return false;
-  const std::string extension = UpperCase(path.substr(dot + 1));
-  return extension == "BMP" || extension == "GIF" || extension == "JPG";
 }
 
 // The title of the questions about the current window.
@@ -106,7 +100,7 @@ void OpenFilePanel(Program& program) {
   Editor& editor = program.editor;
   if (editor.WorkingDirectory.empty()) editor.WorkingDirectory = EditorWorkingDirectory(program);
   editor.FilePanelDir = editor.WorkingDirectory;
-  editor.FilePanelPattern = kEditorAllFiles;
+  editor.FilePanelPattern = kAllKindsPattern;
   program.screens.editor->ShowFilePanel();
 }
 
@@ -120,7 +114,7 @@ void StartFileDrag(Program& program, const std::string& name) {
   editor.DragPath = JoinPath(editor.FilePanelDir, name);
   editor.DragFirstLine.clear();
   // A picture's bytes are no line worth keeping.
-  if (IsPictureFile(editor.DragPath)) return;
+  if (HasPictureExtension(editor.DragPath)) return;
   std::string bytes;
   if (program.platform.drives.ReadFile(editor.DragPath, bytes))
     editor.DragFirstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
@@ -146,10 +140,6 @@ bool CheckFileReadable(Program& program, const std::string& name) {
   return false;
 }
 
-bool IsWebPageName(const std::string& name) {
-  return UpperCase(name).find(".HTM") != std::string::npos;
-}
-
 // ---- Loading ----
 
 void ShowTooLongMessage(Program& program) {
@@ -161,7 +151,7 @@ void ShowTooLongMessage(Program& program) {
 
 bool LoadFileIntoWindow(Program& program, int window, const std::string& path, OpenWay way) {
   EditorWindow& target = program.editor.window(window);
-  if (IsPictureFile(path)) {
+  if (HasPictureExtension(path)) {
     // Pictures are not text: they go to the graphics editor.
     RunForegroundEditor(program, path);
     return false;

@@ -54,8 +54,6 @@ bool DoubleClickFile(Program& program, const std::string& name);
 // A click on `name` in the file panel: false, after telling the operator,
 // when it cannot be read.
 bool CheckFileReadable(Program& program, const std::string& name);
-// Whether Space on `name` shows it in the small browser.
-bool IsWebPageName(const std::string& name);
 
 enum class OpenWay { Drop, DoubleClick, Direct };
 // Loads `path` into window N under the rules for opening a file: the question

@@ -4,6 +4,7 @@
 
 #include "editor/EditorFiles.h"
 #include "files/ExternalPrograms.h"
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
@@ -106,8 +107,7 @@ bool WriteWithRetries(Program& program, const std::string& name, const std::stri
 
 std::string SaveName(const std::string& chosen, bool html) {
   std::string name = chosen;
-  const bool named = html ? UpperCase(name).find(".HTM") != std::string::npos
-                          : name.size() >= 4 && UpperCase(name.substr(name.size() - 4)) == ".TXT";
+  const bool named = html ? MentionsWebPage(name) : EndsAsDotTxt(name);
   if (!named) name += EndsWith(name, '.') ? (html ? "htm" : "txt") : (html ? ".htm" : ".txt");
   return name;
 }
@@ -136,7 +136,7 @@ bool SaveAs(Program& program, bool forNotepad) {
   CommonDialog& dialog = editor.SaveDialog;
   dialog.DialogTitle = "SAVE AS";
   dialog.InitDir = editor.WorkingDirectory;
-  dialog.Filter = html ? "HTML files (*.htm,*.html)|*.htm;*.html|" : "TXT files (*.txt)|*.txt|";
+  dialog.Filter = html ? kHtmlFilter : kTxtFilter;
   dialog.FilterIndex = 1;
   dialog.CancelError = true;
   dialog.FileName = EndsWith(proposal, '\\') ? std::string() : proposal;

@@ -12,6 +12,7 @@
 #include <QWebEngineView>
 
 #include "editor/EditorFiles.h"
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/qt/ClassicControls.h"
 #include "platform/qt/DirListBox.h"
@@ -101,7 +102,7 @@ void Form14::BuildPanels() {
   Drive1 = NewBrowserBox<DriveListBox>(drives, PicturePanel, "Drive1");
   Dir1 = NewBrowserBox<DirListBox>(drives, PicturePanel, "Dir1");
   File1 = NewBrowserBox<FileListBox>(drives, PicturePanel, "File1");
-  File1->setPattern(kEditorPictureFiles);
+  File1->setPattern(kPicturePattern);
   Image1 = NewPicturePreview(PicturePanel, "Image1");
   Command3D32 = NewSelectionButton(PicturePanel, "Command3D32", kPictureButton, this);
   connect(Command3D32, &QPushButton::clicked, this, [this] {

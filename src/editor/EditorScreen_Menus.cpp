@@ -8,6 +8,7 @@
 
 #include "editor/EditorFiles.h"
 #include "editor/EditorScreen.h"
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/qt/FileListBox.h"
 
@@ -42,11 +43,11 @@ void Form14::BuildMenus() {
     File2->refresh();
   });
   BmpFiles = item(view, "BmpFiles", "&BMP GIF And JPG Files",
-                  [this] { ShowFilePanelPattern(kEditorPictureFiles); });
+                  [this] { ShowFilePanelPattern(kPicturePattern); });
   TextFiles =
-      item(view, "TextFiles", "&Text Files", [this] { ShowFilePanelPattern(kEditorTextFiles); });
+      item(view, "TextFiles", "&Text Files", [this] { ShowFilePanelPattern(kSlideTextPattern); });
   AllFiles =
-      item(view, "AllFiles", "&All Files", [this] { ShowFilePanelPattern(kEditorAllFiles); });
+      item(view, "AllFiles", "&All Files", [this] { ShowFilePanelPattern(kAllKindsPattern); });
   QMenu* restore = menu(file, "RestoreMenu", "&Restore Last File");
   RestoreWin1 = item(restore, "RestoreWin1", "Window &1", [&p] { RestoreLastFile(p, 1); });
   RestoreWin2 = item(restore, "RestoreWin2", "Window &2", [&p] { RestoreLastFile(p, 2); });

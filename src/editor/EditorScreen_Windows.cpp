@@ -9,6 +9,7 @@
 
 #include "editor/EditorFiles.h"
 #include "editor/EditorScreen.h"
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/DriveListBox.h"
@@ -181,7 +182,7 @@ bool Form14::FilterFilePanelEvent(QObject* watched, QEvent* event) {
   if (watched == File2 && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
     const std::string name = File2->fileName();
-    if (name.empty() || !IsWebPageName(name)) return false;
+    if (name.empty() || !MentionsWebPage(name)) return false;
     WebBrowser1->SetOffline(true);
     WebBrowser1->Navigate(JoinPath(Dir2->path(), name));
     WebBrowser1->SetVisible(true);

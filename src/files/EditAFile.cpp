@@ -2,6 +2,7 @@
 
 #include "files/ExternalPrograms.h"
 #include "files/SetupSettings.h"
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/KeyState.h"
@@ -37,7 +38,7 @@ std::string OpenEditAFile(Program& program, EditAFile& screen, int category) {
 }
 
 std::string OpeningPattern(const Program& program, EditAFile& screen, int category) {
-  if (category == kSpecialCategory) return kEditTextPattern;
+  if (category == kSpecialCategory) return kTextAndWebPattern;
   const int mode = program.ViewMode;
   if (mode == screen.ViewModeApplied || mode < 1 || mode > 3) return {};
   screen.ViewModeApplied = mode;
@@ -47,9 +48,9 @@ std::string OpeningPattern(const Program& program, EditAFile& screen, int catego
 EditPreview PreviewFor(const Program& program, const EditAFile& screen, const std::string& name,
                        bool fromViewOn) {
   if (!screen.PreviewOn || name.empty()) return EditPreview::None;
-  if (FileKind(name) == "TXT") return EditPreview::Text;
+  if (EndsAsText(name)) return EditPreview::Text;
   // A web page is no picture: trying to load it as one only earns an error.
-  if (!IsPictureName(name)) return EditPreview::None;
+  if (!NamesPicture(name)) return EditPreview::None;
   if (fromViewOn && program.ViewMode != 2 && program.ViewMode != 3) return EditPreview::None;
   return EditPreview::Picture;
 }
@@ -58,7 +59,7 @@ EditOpen OpenFromEditScreen(Program& program, const std::string& directory,
                             const std::string& name) {
   const std::string kind = FileKind(name);
   if (kind.find_first_not_of(" \t") == std::string::npos) return EditOpen::Nothing;
-  if (kind == "BMP" || kind == "GIF" || kind == "JPG") {
+  if (EndsAsPicture(name)) {
     RunForegroundEditor(program, JoinPath(directory, name));
     return EditOpen::GraphicsEditor;
   }

@@ -12,11 +12,6 @@ namespace lumora {
 
 struct Program;
 
-// The file patterns of the View items.
-inline constexpr const char* kEditTextPattern = "*.txt;*.htm;*.html";
-inline constexpr const char* kEditPicturePattern = "*.bmp;*.gif;*.jpg";
-inline constexpr const char* kEditBothPattern = "*.html;*.htm;*.txt;*.bmp;*.gif;*.jpg";
-
 // The labels' texts when the screen opens, and after VIEW OFF.
 extern const PreviewLines kEditRestTexts;     // " SELECT ", " ANY FILE ", ...
 extern const PreviewLines kViewOffRestTexts;  // " TO SEE THE ", " FIRST FIVE ", ...

@@ -16,6 +16,7 @@
 
 #include "files/ExternalPrograms.h"
 #include "files/SetupSettings.h"
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/qt/ClassicControls.h"
@@ -73,7 +74,7 @@ void Form9::BuildControls() {
   Dir1 = NewBrowserBox<DirListBox>(drives, face_, "Dir1");
   File1 = NewBrowserBox<FileListBox>(drives, face_, "File1");
   File1->setSelectionMode(QAbstractItemView::SingleSelection);
-  File1->setPattern("*.txt");
+  File1->setPattern(kSlideTextPattern);
   File1->viewport()->installEventFilter(this);
 
   Panel3D2 = NewSelectionPanel(face_, "Panel3D2", "DIRECTORY");
@@ -142,11 +143,10 @@ void Form9::BuildMenus() {
        [&p] { CreatePicture(p, GraphicsEditor::Background, p.BackgroundDir); });
   QMenu* view = menuBar()->addMenu("&View");
   item(view, ViewTextFiles, "ViewTextFiles", "&Text Files",
-       [this] { SetPattern(kEditTextPattern); });
-  item(view, ViewBmpfiles, "ViewBmpfiles", "&Bmp Files",
-       [this] { SetPattern(kEditPicturePattern); });
+       [this] { SetPattern(kTextAndWebPattern); });
+  item(view, ViewBmpfiles, "ViewBmpfiles", "&Bmp Files", [this] { SetPattern(kPicturePattern); });
   item(view, ViewBothBMPTxt, "ViewBothBMPTxt", "B&mp And Text Files",
-       [this] { SetPattern(kEditBothPattern); });
+       [this] { SetPattern(kAllKindsPattern); });
   Help = menuBar()->addAction("&Help");
   Help->setObjectName("Help");
   connect(Help, &QAction::triggered, this, [&p] { ShowEditAFileHelp(p); });
@@ -332,7 +332,7 @@ void Form9::ReturnToCurrentDirectory() {
 void Form9::DirChanged() {
   File1->setPath(Dir1->path());
   WriteTotal();
-  if (opening_ || FileKind(File1->fileName()) != "TXT") return;
+  if (opening_ || !EndsAsText(File1->fileName())) return;
   ClearPicturePreview(*Image1);
   Command3D14->hide();
   SetLabelsVisible(false);

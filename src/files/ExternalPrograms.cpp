@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/FileKinds.h"
 #include "foundation/SettingsFiles.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
@@ -200,12 +201,12 @@ bool ChooseProgram(Program& program, ProgramKind kind, std::string& chosen) {
       break;
     case ProgramKind::VideoClip:
       dialog.DialogTitle = "SELECT A VIDEO CLIP";
-      dialog.Filter = "AVI files (*.avi)|*.avi|";
+      dialog.Filter = kMovieFilter;
       dialog.InitDir = LastClipDirectory(program, kind);
       break;
     case ProgramKind::SoundClip:
       dialog.DialogTitle = "SELECT A SOUND CLIP";
-      dialog.Filter = "WAV,MID,MP2,MP3 files (*.wav;*.mid;*.mp2;*.mp3)|*.wav;*.mid;*.mp2;*.mp3|";
+      dialog.Filter = kSoundFilter;
       dialog.InitDir = LastClipDirectory(program, kind);
       break;
     case ProgramKind::DocumentViewer:
@@ -387,16 +388,13 @@ bool RunNotepad(Program& program, const std::string& path) {
 // ---- Printing ----
 
 bool PrintWithProgram(Program& program, const std::string& name, const std::string& path) {
-  const std::string extension = UpperCase(name.size() >= 3 ? name.substr(name.size() - 3) : name);
-  if (Trimmed(extension).empty()) {
+  if (Trimmed(FileKind(name)).empty()) {
     DialogsOf(program).Message("No file has been selected", "PRINT", MsgIcon::Information);
     return false;
   }
-  if (extension == "BMP" || extension == "GIF" || extension == "JPG")
-    return RunForegroundEditor(program, path);
+  if (EndsAsPicture(name)) return RunForegroundEditor(program, path);
   const std::string viewer = DocumentViewerOrDefault(program);
-  if (UpperCase(path).find(".HTM") != std::string::npos)
-    return StartOrReport(program, viewer, {path});
+  if (MentionsWebPage(path)) return StartOrReport(program, viewer, {path});
 
   Drives& drives = program.platform.drives;
   std::vector<std::string> lines;

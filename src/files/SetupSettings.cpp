@@ -1,5 +1,6 @@
 #include "files/SetupSettings.h"
 
+#include "foundation/FileKinds.h"
 #include "foundation/SettingsFiles.h"
 #include "platform/Codepage.h"
 #include "platform/Numbers.h"
@@ -62,11 +63,11 @@ const char* ViewModeLabel(int viewMode) {
 std::string ViewModePattern(int viewMode) {
   switch (viewMode) {
     case kViewTextFiles:
-      return "*.txt;*.htm;*.html";
+      return kTextAndWebPattern;
     case kViewPictureFiles:
-      return "*.bmp;*.gif;*.jpg";
+      return kPicturePattern;
     case kViewAllFiles:
-      return "*.html;*.htm;*.txt;*.bmp;*.gif;*.jpg";
+      return kAllKindsPattern;
     default:
       return std::string();
   }

@@ -44,11 +44,6 @@ using PreviewLines = std::array<std::string, 5>;
 extern const PreviewLines kSelectionRestTexts;  // " SELECT ANY " ...
 extern const PreviewLines kPressSpacebarTexts;  // " PRESS THE " ...
 
-// The last three characters of a name, upper-cased: its kind ("TXT").
-std::string FileKind(const std::string& name);
-// Whether a name is a picture's: ".BMP", ".GIF" or ".JPG" in it, any case.
-bool IsPictureName(const std::string& name);
-
 // The first five lines of a text file, each cut before its first "<" and
 // framed by blanks; "  " for each line the file does not have (all five
 // when it cannot be read).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/ExternalPrograms.h"
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
@@ -24,21 +25,7 @@ constexpr const char* kNoFilesSelected =
 
 Dialogs& DialogsOf(Program& program) { return program.platform.dialogs; }
 
-bool Contains(const std::string& text, std::string_view part) {
-  return UpperCase(text).find(part) != std::string::npos;
-}
-
 }  // namespace
-
-std::string FileKind(const std::string& name) {
-  return UpperCase(name.size() >= 3 ? name.substr(name.size() - 3) : name);
-}
-
-bool IsPictureName(const std::string& name) {
-  const std::string upper = UpperCase(name);
-  return upper.find(".BMP") != std::string::npos || upper.find(".GIF") != std::string::npos ||
-         upper.find(".JPG") != std::string::npos;
-}
 
 PreviewLines ShowFirstLines(const Drives& drives, std::string_view path) {
   PreviewLines labels;
@@ -107,7 +94,7 @@ void PrintSelectedForeground(Program& program, const FileBoxSelection& file1) {
     return;
   }
   const std::string& name = file1.selected.front();
-  const bool text = Contains(name, ".TXT") || Contains(name, ".HTM");
+  const bool text = NamesTextOrWebPage(name);
   const std::string question =
       text
           ? "Wordpad will be used to print this text file\r\rDo you want to use wordpad to print " +

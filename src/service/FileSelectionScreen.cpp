@@ -16,6 +16,7 @@
 #include <QWebEngineView>
 
 #include "files/SetupSettings.h"
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/qt/ClassicControls.h"
 #include "platform/qt/DirListBox.h"
@@ -29,11 +30,6 @@
 #include "service/OrderListScreen.h"
 
 namespace lumora {
-namespace {
-
-constexpr const char* kBackgroundPattern = "*.bmp;*.gif;*.jpg";
-
-}  // namespace
 
 Form6::Form6(Program& program, Navigation& navigation, QWidget* mainScreen,
              std::unique_ptr<WebView> webView, QWidget* parent)
@@ -72,11 +68,11 @@ void Form6::BuildControls() {
   Drive1 = NewBrowserBox<DriveListBox>(drives, face_, "Drive1");
   Dir1 = NewBrowserBox<DirListBox>(drives, face_, "Dir1");
   File1 = NewBrowserBox<FileListBox>(drives, face_, "File1");
-  File1->setPattern("*.txt");
+  File1->setPattern(kSlideTextPattern);
   Drive2 = NewBrowserBox<DriveListBox>(drives, face_, "Drive2");
   Dir2 = NewBrowserBox<DirListBox>(drives, face_, "Dir2");
   File2 = NewBrowserBox<FileListBox>(drives, face_, "File2");
-  File2->setPattern(kBackgroundPattern);
+  File2->setPattern(kPicturePattern);
 
   list1 = NewSelectionListBox(face_, "list1");
   List2 = NewSelectionListBox(face_, "List2");

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/WebView.h"
@@ -50,14 +51,14 @@ void Form6::File1Click() {
   if (name.empty()) return;
   const std::string path = JoinPath(File1->path(), name);
   selection_.LastPath = path;
-  if (UpperCase(name).find(".HTM") == std::string::npos) HideWebPreview();
+  if (!MentionsWebPage(name)) HideWebPreview();
   program_.show.text.LastLineFailed = false;
   selection_.SelectionSource = kForegroundSource;
   PreviewForeground(name, path);
 }
 
 void Form6::PreviewForeground(const std::string& name, const std::string& path) {
-  if (FileKind(name) != "TXT") {
+  if (!EndsAsText(name)) {
     SetPreviewTexts(kPressSpacebarTexts);
     return;
   }
@@ -71,7 +72,7 @@ void Form6::File1Space() {
   if (name.empty()) return;
   const std::string path = JoinPath(File1->path(), name);
   selection_.LastPath = path;
-  if (UpperCase(name).find(".HTM") != std::string::npos) {
+  if (MentionsWebPage(name)) {
     WebBrowser1->SetOffline(true);
     WebBrowser1->Navigate(path);
     WebBrowser1->SetVisible(true);
@@ -79,7 +80,7 @@ void Form6::File1Space() {
   }
   PreviewForeground(name, path);
   if (program_.ViewMode != 2 && program_.ViewMode != 3) return;
-  if (!IsPictureName(name)) return;
+  if (!NamesPicture(name)) return;
   SetLabelsVisible(false);
   std::string error;
   if (!LoadPicturePreview(program_, *Image2, path, error) && !error.empty())
@@ -91,8 +92,7 @@ void Form6::File1DoubleClick() {
   const std::string name = File1->fileName();
   if (name.empty()) return;
   const std::string path = JoinPath(File1->path(), name);
-  const std::string kind = FileKind(name);
-  if (kind == "BMP" || kind == "GIF" || kind == "JPG") {
+  if (EndsAsPicture(name)) {
     OpenPictureInEditor(program_, false, path, selection_);
     return;
   }
@@ -153,7 +153,7 @@ void Form6::Image2DoubleClick() {
     program_.platform.dialogs.Message(kNothingSelected, "NO SELECTION MADE", MsgIcon::Exclamation);
     return;
   }
-  if (FileKind(name) == "TXT") {
+  if (EndsAsText(name)) {
     program_.platform.dialogs.Message(
         "This is not a grapics file. To edit this file, double click on it", "NOT A GRAPHICS FILE",
         MsgIcon::Exclamation);

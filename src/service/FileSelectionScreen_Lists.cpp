@@ -3,6 +3,7 @@
 // bar and the double clicks.
 #include <QListWidget>
 
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/qt/FileListBox.h"
@@ -126,8 +127,7 @@ void Form6::ForegroundListDoubleClick() {
     return;
   }
   const std::string& path = list.paths[static_cast<size_t>(first)];
-  const std::string extension = UpperCase(path.size() >= 3 ? path.substr(path.size() - 3) : path);
-  if (extension == "BMP" || extension == "GIF" || extension == "JPG") {
+  if (EndsAsPicture(path)) {
     OpenPictureInEditor(program_, false, path, selection_);
     return;
   }

@@ -6,6 +6,7 @@
 
 #include "files/ExternalPrograms.h"
 #include "files/SetupSettings.h"
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/FileListBox.h"
@@ -107,7 +108,7 @@ void Form6::BuildMenus() {
   on(Foreground, [this] { DeleteFiles(false); });
   on(BackgroundFiles, [this] { DeleteFiles(true); });
   on(ArchiveForeground, [this] { navigation_.OpenArchive(Dir1->path(), "*.*"); });
-  on(ArchiveBackground, [this] { navigation_.OpenArchive(Dir2->path(), "*.bmp;*.gif;*.jpg"); });
+  on(ArchiveBackground, [this] { navigation_.OpenArchive(Dir2->path(), kPicturePattern); });
   on(SelectedFore, [this] { PrintSelectedForeground(program_, ReadFileBox(*File1)); });
   on(FileManager, [this] { RunFileManager(program_); });
   on(exit, [this] { ExitClick(); });
@@ -121,7 +122,7 @@ void Form6::BuildMenus() {
   on(BmpOnly, [this] { SetForegroundPattern(ViewModePattern(kViewPictureFiles)); });
   on(BmpAndText, [this] { SetForegroundPattern(ViewModePattern(kViewAllFiles)); });
   on(VewBackAllFiles, [this] {
-    File2->setPattern("*.bmp;*.gif;*.jpg");
+    File2->setPattern(kPicturePattern);
     File2->clearFileName();
     RefreshFileCounts();
   });

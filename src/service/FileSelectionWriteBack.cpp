@@ -2,6 +2,7 @@
 // selection into the Category's ServiceItems.
 #include <vector>
 
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/Numbers.h"
@@ -11,10 +12,6 @@
 
 namespace lumora {
 namespace {
-
-bool EndsWithNoCase(const std::string& text, std::string_view tail) {
-  return text.size() >= tail.size() && EqualsNoCase(text.substr(text.size() - tail.size()), tail);
-}
 
 // "\r\rEither remove file NAME from the list\r\ror edit the file by double
 // clicking on it": how the operator gets past a refused file.
@@ -74,9 +71,7 @@ SelectionCheck ValidateSelection(Program& program, const FileSelectionList& fore
     const std::string& name = foregrounds.names[static_cast<size_t>(i)];
     // Pictures are no slide files; nor are web pages, which the service load
     // does not check either.
-    if (name.size() <= 3 || EndsWithNoCase(name, ".BMP") ||
-        UpperCase(name).find(".HTM") != std::string::npos)
-      continue;
+    if (name.size() <= 3 || EndsAsDotBmp(name) || MentionsWebPage(name)) continue;
     const SlideFileCheck file = CheckSlideFile(program, foregrounds.paths[static_cast<size_t>(i)]);
     check.Index = i;
     switch (file.Result) {

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/qt/ClassicControls.h"
@@ -21,19 +22,6 @@
 #include "service/FileSelectionWidgets.h"
 
 namespace lumora {
-namespace {
-
-bool IsPictureEntry(const std::string& entry) {
-  const std::string upper = UpperCase(entry);
-  return upper.find(".BMP") != std::string::npos || upper.find(".GIF") != std::string::npos ||
-         upper.find(".JPG") != std::string::npos;
-}
-
-bool EndsInTxt(const std::string& entry) {
-  return entry.size() >= 3 && UpperCase(entry.substr(entry.size() - 3)) == "TXT";
-}
-
-}  // namespace
 
 Form13::Form13(Program& program, Form6& selectionScreen)
     : QMainWindow(nullptr), program_(program), selectionScreen_(selectionScreen) {
@@ -252,14 +240,13 @@ void Form13::PreviewForeground(bool anyKey) {
   if (list.current < 0 || list.current >= list.Count()) return;
   const auto at = static_cast<size_t>(list.current);
   const std::string& entry = list.names[at];
-  if (EndsInTxt(entry)) {
+  if (EndsAsText(entry)) {
     // The file the entry stands for, wherever it was chosen from.
     ClearPicturePreview(*Image2);
     SetLabels(ShowFirstLines(program_.platform.drives, list.paths[at]), true);
     return;
   }
-  if (!anyKey || entry.find_first_not_of(' ') == std::string::npos || !IsPictureEntry(entry))
-    return;
+  if (!anyKey || entry.find_first_not_of(' ') == std::string::npos || !NamesPicture(entry)) return;
   SetLabels({" ", " ", " ", " ", " "}, false);
   const int last = list.LastSelected();
   if (last < 0) return;
@@ -273,7 +260,7 @@ void Form13::PreviewBackground(int row) {
   const FileSelectionList list = ReadListPair(*List3, *List8);
   if (row < 0 || row >= list.Count()) return;
   const std::string& path = list.paths[static_cast<size_t>(row)];
-  if (!IsPictureEntry(list.names[static_cast<size_t>(row)])) {
+  if (!NamesPicture(list.names[static_cast<size_t>(row)])) {
     ClearPicturePreview(*Image1);
     return;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FileKinds.h"
 #include "foundation/SettingsReset.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
@@ -80,14 +81,6 @@ void OpenError(Program& program, const std::string& error, const std::string& be
   program.CurrentServicePath = service;
   program.ServiceDialogDir = ServiceDirectory(program);
   program.platform.dialogs.SetBusyPointer(false);
-}
-
-bool IsSlideText(const std::string& path) {
-  const std::string upper = UpperCase(path);
-  for (const char* kind : {".HTM", ".BMP", ".GIF", ".JPG"}) {
-    if (upper.find(kind) != std::string::npos) return false;
-  }
-  return true;
 }
 
 // A bare name in the file stands for a file in the Category's directory
@@ -201,7 +194,7 @@ bool LoadServiceFile(Program& program) {
         OpenError(program, error, background);
         return false;
       }
-      if (IsSlideText(foreground) && !SlideFontsUsable(program, foreground)) {
+      if (NamesNoWebPageOrPicture(foreground) && !SlideFontsUsable(program, foreground)) {
         ReadError(program, foreground);
         return false;
       }

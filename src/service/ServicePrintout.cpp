@@ -1,5 +1,6 @@
 #include "service/ServicePrintout.h"
 
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
@@ -78,7 +79,7 @@ void WriteListing(Program& program) {
   CommonDialog& d = program.PrintoutDialog;
   d.DialogTitle = "SAVE SERVICE TO A FILE";
   d.InitDir = ServiceDirectory(program);
-  d.Filter = "TXT files (*.txt)|*.txt|";
+  d.Filter = kTxtFilter;
   d.FilterIndex = 1;
   d.FileName.clear();
   if (!dialogs.ShowSave(d) || d.FileName.empty()) return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/Drives.h"
@@ -16,16 +17,6 @@ namespace {
 
 constexpr int kPictureItemElement = 0;
 constexpr int kBackground = Surface::kBackgroundElement;
-
-bool EndsWithNoCase(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && EqualsNoCase(text.substr(text.size() - end.size()), end);
-}
-
-// An item's background names a picture by its last three letters.
-bool IsPicturePath(const std::string& path) {
-  return path.size() > 5 && (EndsWithNoCase(path, "BMP") || EndsWithNoCase(path, "GIF") ||
-                             EndsWithNoCase(path, "JPG"));
-}
 
 const std::string& ItemBackground(const Program& program) {
   static const std::string kNone = "NONE";
@@ -84,7 +75,8 @@ void Backgrounds::ApplyPageBackground(const SlideLine& firstLine) {
   }
 
   const std::string& background = ItemBackground(program_);
-  if (IsPicturePath(background)) {
+  // An item's background names a picture by its last three letters.
+  if (EndsAsPictureOverFiveChars(background)) {
     if (EqualsNoCase(background, current)) return;
     program_.platform.surface.HidePictureElement(kBackground);
     if (!Load(kBackground, background)) return;

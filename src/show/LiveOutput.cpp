@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/Drives.h"
@@ -13,7 +14,6 @@
 namespace lumora {
 namespace {
 
-using slidetext::ContainsNoCase;
 using slidetext::FindNoCase;
 
 std::string DataFile(const Program& program, const char* name) {
@@ -140,7 +140,7 @@ void WriteLivePage(Program& program) {
     WriteErrorLog(program,
                   {"error " + description + " when converting to live.htm", LiveDateTime(program)});
   };
-  if (ContainsNoCase(path, ".HTM")) {
+  if (MentionsWebPage(path)) {
     if (!drives.CopyFile(path, livePage, &error)) return fail(error);
   } else {
     std::vector<std::string> page = {"<HTML>", "<BODY>",

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Drives.h"
 #include "platform/Media.h"
@@ -112,7 +113,7 @@ void MediaItems::CloseWebView() {
 
 bool MediaItems::PointerWanted(const std::string& editorText) const {
   if (IsWebPageItem(program_)) return true;
-  return program_.show.PreviewMode && slidetext::ContainsNoCase(editorText, ".HTM");
+  return program_.show.PreviewMode && MentionsWebPage(editorText);
 }
 
 }  // namespace lumora

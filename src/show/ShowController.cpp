@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Keys.h"
 #include "platform/WebView.h"
@@ -344,14 +345,12 @@ const std::string* CurrentPath(const Program& program) {
 
 bool IsWebPageItem(const Program& program) {
   const std::string* path = CurrentPath(program);
-  return path && slidetext::ContainsNoCase(*path, ".HTM");
+  return path && MentionsWebPage(*path);
 }
 
 bool IsPictureItem(const Program& program) {
   const std::string* path = CurrentPath(program);
-  if (!path || slidetext::ContainsNoCase(*path, ".HTM")) return false;
-  return slidetext::ContainsNoCase(*path, ".BMP") || slidetext::ContainsNoCase(*path, ".GIF") ||
-         slidetext::ContainsNoCase(*path, ".JPG");
+  return path && NamesPictureNotWebPage(*path);
 }
 
 }  // namespace lumora

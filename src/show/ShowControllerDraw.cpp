@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Keys.h"
 #include "show/LineRender.h"
@@ -158,7 +159,7 @@ Drawn DrawCurrentPage(Program& program) {
     if (show.Stopping) return Drawn::End;
     std::string& stored = item.Lines[static_cast<std::size_t>(i)];
     const LinePlace place = PlaceOnPage(page, i);
-    if (ContainsNoCase(stored, ".HTM")) {
+    if (MentionsWebPage(stored)) {
       // A line naming a web page: the web view takes the page over.
       ShowWebPage(program, stored);
       break;

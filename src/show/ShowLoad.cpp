@@ -2,18 +2,16 @@
 
 #include <cstddef>
 
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
 #include "platform/Numbers.h"
 #include "show/PageAssembly.h"
-#include "show/SlideCodeReader.h"
 
 namespace lumora {
 namespace {
-
-using slidetext::ContainsNoCase;
 
 // The faults of a load that are not the platform's own.
 const char* const kTooManyItems = "More than 101 items";
@@ -35,16 +33,10 @@ const char* Fault(PageStep step) {
   return "";
 }
 
-bool EndsWithNoCase(std::string_view text, std::string_view upperSuffix) {
-  return text.size() >= upperSuffix.size() &&
-         slidetext::MatchesNoCaseAt(text, text.size() - upperSuffix.size(), upperSuffix);
-}
-
 // Whether an item's foreground is read as slide text. The preview's work
 // file "aview.tx" has no ".TXT" in its name, so it goes by its own rule.
 bool IsTextItem(std::string_view path, bool preview) {
-  if (preview) return !EndsWithNoCase(path, ".BMP");
-  return !ContainsNoCase(path, ".HTM") && ContainsNoCase(path, ".TXT");
+  return preview ? !EndsAsDotBmp(path) : NamesTextNotWebPage(path);
 }
 
 class ShowLoader {

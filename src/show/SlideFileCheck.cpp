@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
@@ -12,7 +13,6 @@
 namespace lumora {
 namespace {
 
-using slidetext::ContainsNoCase;
 using slidetext::FindNoCase;
 
 constexpr auto npos = std::string::npos;
@@ -27,7 +27,7 @@ class FileCheck {
     std::string bytes;
     std::string error;
     if (!drives_.ReadFile(path, bytes, &error)) return Failed(error, path);
-    if (ContainsNoCase(path, "BMP") || ContainsNoCase(path, "GIF") || ContainsNoCase(path, "JPG")) {
+    if (MentionsPictureLetters(path)) {
       result.Result = SlideFileResult::Skipped;
       return result;
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/Dialogs.h"
@@ -12,7 +13,6 @@
 namespace lumora {
 namespace {
 
-using slidetext::ContainsNoCase;
 using slidetext::FindNoCase;
 using slidetext::MatchesNoCaseAt;
 using slidetext::ShowPointer;
@@ -234,8 +234,7 @@ class TrailingReader {
     }
     std::string path = t.substr(s + 8, close - s - 8);
     if (path.size() > 3 && path.find('\\') == npos) path = context_.BackgroundDir + "\\" + path;
-    if (!ContainsNoCase(path, ".BMP") && !ContainsNoCase(path, ".GIF") &&
-        !ContainsNoCase(path, ".JPG")) {
+    if (!NamesPicture(path)) {
       // Only "<BMPON>" goes; what is left fails the bracket check next.
       reader_.Erase(s, 7);
       return Next::R1;

@@ -14,6 +14,7 @@
 
 #include "editor/EditorFiles.h"
 #include "editor/EditorScreen.h"
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/FileListBox.h"
@@ -178,7 +179,7 @@ TEST_F(EditorScreenTest, AFileDroppedFromTheFilePanelOpensInWindowTwo) {
   form->OpenDragDrop->trigger();
   ASSERT_TRUE(form->FilePanel->isVisible());
   EXPECT_EQ(form->Dir2->path(), kSongs);
-  EXPECT_EQ(form->File2->pattern(), kEditorAllFiles);
+  EXPECT_EQ(form->File2->pattern(), kAllKindsPattern);
   ASSERT_EQ(form->File2->count(), 3);
 
   // Space on a web page shows it in the small browser.

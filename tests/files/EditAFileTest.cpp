@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/SetupSettings.h"
+#include "foundation/FileKinds.h"
 #include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "support/TestPlatform.h"
@@ -43,7 +44,7 @@ TEST_F(EditAFileTest, OpeningPatternFollowsTheFileTypeSettingOnlyWhenItChanged) 
   program.ViewMode = 1;
   EXPECT_EQ(OpeningPattern(program, screen, 1), ViewModePattern(1));
   EXPECT_EQ(OpeningPattern(program, screen, 1), "");  // a View item's choice holds
-  EXPECT_EQ(OpeningPattern(program, screen, kSpecialCategory), kEditTextPattern);
+  EXPECT_EQ(OpeningPattern(program, screen, kSpecialCategory), kTextAndWebPattern);
   program.ViewMode = 3;
   EXPECT_EQ(OpeningPattern(program, screen, 2), ViewModePattern(3));
 }
