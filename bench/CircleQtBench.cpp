@@ -6,8 +6,8 @@
 
 #include <QGuiApplication>
 
-#include "foundation/Program.h"
 #include "platform/qt/QtSurface.h"
+#include "program/Program.h"
 #include "show/Effects.h"
 #include "support/QuietPlatform.h"
 

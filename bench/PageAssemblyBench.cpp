@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ServiceItem.h"
 #include "platform/Dialogs.h"
-#include "support/QuietPlatform.h"
 #include "platform/Drives.h"
 #include "platform/LineFile.h"
-#include "service/ServiceItem.h"
+#include "program/ShowTable.h"
 #include "show/PageAssembly.h"
 #include "show/ShowLoad.h"
-#include "show/ShowTable.h"
+#include "support/QuietPlatform.h"
 
 namespace {
 

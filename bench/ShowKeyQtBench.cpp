@@ -8,8 +8,8 @@
 
 #include <QGuiApplication>
 
-#include "foundation/Program.h"
 #include "platform/qt/QtSurface.h"
+#include "program/Program.h"
 #include "show/ShowController.h"
 #include "show/ShowLoad.h"
 #include "support/QuietPlatform.h"

@@ -1,9 +1,9 @@
 #include "app/ProgramScreens.h"
 
 #include "files/EditAFile.h"
-#include "foundation/Program.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/QtText.h"
+#include "program/Program.h"
 #include "service/MainScreenDialogues.h"
 #include "service/ServicePrintout.h"
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "editor/EditorScreen.h"
-#include "files/EditAFileScreen.h"
-#include "service/ArchiveScreen.h"
-#include "service/FileSelectionScreen.h"
-#include "service/MainScreen.h"
-#include "show/ShowScreens.h"
+#include "editor/screens/EditorScreen.h"
+#include "files/screens/EditAFileScreen.h"
+#include "service/screens/ArchiveScreen.h"
+#include "service/screens/FileSelectionScreen.h"
+#include "service/screens/MainScreen.h"
+#include "show/screens/ShowScreens.h"
 #include "ui/Navigation.h"
 
 namespace lumora {

@@ -9,7 +9,6 @@
 #include <QScreen>
 
 #include "app/ProgramScreens.h"
-#include "foundation/Program.h"
 #include "platform/CommandLine.h"
 #include "platform/Drives.h"
 #include "platform/qt/Fonts.h"
@@ -21,6 +20,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSurface.h"
+#include "program/Program.h"
 
 using namespace lumora;
 

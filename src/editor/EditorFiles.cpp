@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "files/ExternalPrograms.h"
+#include "files/FileSelectionList.h"
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
+#include "program/Program.h"
 #include "service/FileSelection.h"
-#include "service/FileSelectionList.h"
 
 namespace lumora {
 namespace {

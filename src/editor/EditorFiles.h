@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/Editor.h"
+#include "program/Editor.h"
 
 // The editor's windows and their files: opening, choosing the current window,
 // loading, saving, clearing, undo and restore, leaving, Notepad, printing and

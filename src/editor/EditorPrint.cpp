@@ -4,9 +4,9 @@
 
 #include "editor/EditorFiles.h"
 #include "files/ExternalPrograms.h"
-#include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
+#include "program/Program.h"
 #include "show/SlideText.h"
 
 namespace lumora {

@@ -5,9 +5,9 @@
 #include "editor/EditorFiles.h"
 #include "files/ExternalPrograms.h"
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
+#include "program/Program.h"
 #include "show/LineRender.h"
 #include "show/SlideFileCheck.h"
 

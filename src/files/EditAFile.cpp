@@ -1,13 +1,12 @@
 #include "files/EditAFile.h"
 
 #include "files/ExternalPrograms.h"
-#include "files/SetupSettings.h"
+#include "files/FileSelectionList.h"
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/KeyState.h"
 #include "platform/Surface.h"
-#include "service/FileSelectionList.h"
+#include "program/Program.h"
 
 namespace lumora {
 namespace {

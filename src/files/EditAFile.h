@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "service/FileSelection.h"
+#include "files/FileBrowsing.h"
 
 // What the edit-a-file screen does, apart from its widgets: opening it on a
 // Category's directory, deciding what a file's preview and a request to open

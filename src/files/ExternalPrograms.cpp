@@ -132,7 +132,7 @@ bool ChooseEditor(Program& program, GraphicsEditor editor) {
                          "now be --> ") +
           UpperCase(path),
       "NAME CHANGED", MsgIcon::Exclamation);
-  WriteGeneralSettings(program);
+  WriteGeneralSettings(program.platform.drives, program.DataRoot, program);
   return true;
 }
 
@@ -350,7 +350,7 @@ bool ChooseBibleProgram(Program& program) {
   program.BibleProgram = dialog.FileName;
   dialogs.Message("Your bible program will now be " + program.BibleProgram, "");
   program.SettingsChanged = true;
-  WriteGeneralSettings(program);
+  WriteGeneralSettings(program.platform.drives, program.DataRoot, program);
   return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Program.h"
+#include "program/Program.h"
 
 // The programs Lumora leaves work to: the foreground and background graphics
 // editors, the document viewer, the Bible program, Notepad, the file manager,

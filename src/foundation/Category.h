@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "service/ServiceItem.h"
+#include "foundation/ServiceItem.h"
 
 namespace lumora {
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "foundation/Category.h"
-#include "foundation/Program.h"
+#include "foundation/ProgramData.h"
 
-// The fixed table of the thirteen Categories with their defaults, and the
-// dialogues that rename a Category's button and directory.
+// The fixed table of the thirteen Categories with their defaults.
 namespace lumora {
 
 struct CategoryDefaults {
@@ -27,11 +26,5 @@ Category DefaultCategory(int index);
 void DefaultTitles(ProgramData& data);
 void MixedCaseTitles(ProgramData& data);
 void DefaultDirectories(ProgramData& data);
-
-// The button-title and directory dialogue of one Category (index 1 to 13).
-void RenameCategory(Program& program, int index);
-
-// The menu's reset of all titles and directory names, after two questions.
-void ResetNamesToDefaults(Program& program);
 
 }  // namespace lumora

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/Codepage.h"
+#include "platform/Dialogs.h"
+#include "platform/Drives.h"
 #include "platform/LineFile.h"
 
 namespace lumora {
@@ -23,20 +25,18 @@ bool HasLetterOrDigit(const std::string& text) {
   return false;
 }
 
-bool SetupError(Program& program) {
-  program.platform.dialogs.SetBusyPointer(false);
-  program.platform.dialogs.Message("Church path not set!!! Please run LMSETUP.EXE ", "SETUP ERROR",
-                                   MsgIcon::Critical);
+bool SetupError(Dialogs& dialogs) {
+  dialogs.SetBusyPointer(false);
+  dialogs.Message("Church path not set!!! Please run LMSETUP.EXE ", "SETUP ERROR",
+                  MsgIcon::Critical);
   return false;
 }
 
 }  // namespace
 
-bool FindDataRoot(Program& program) {
-  Drives& drives = program.platform.drives;
-
+bool FindDataRoot(Drives& drives, Dialogs& dialogs, std::string& dataRoot) {
   std::string churchPath;
-  if (!ReadFirstLine(drives, kChurchPathFile, churchPath)) return SetupError(program);
+  if (!ReadFirstLine(drives, kChurchPathFile, churchPath)) return SetupError(dialogs);
 
   // A missing or unreadable drive file is written with "c:\" and read once
   // more; when even that fails the data root cannot be found.
@@ -44,11 +44,11 @@ bool FindDataRoot(Program& program) {
   if (!ReadFirstLine(drives, kChurchDriveFile, driveText)) {
     if (!WriteLineFile(drives, kChurchDriveFile, {"c:\\"}) ||
         !ReadFirstLine(drives, kChurchDriveFile, driveText))
-      return SetupError(program);
+      return SetupError(dialogs);
   }
   driveText = UpperCase(driveText);
 
-  if (!HasLetterOrDigit(churchPath)) return SetupError(program);
+  if (!HasLetterOrDigit(churchPath)) return SetupError(dialogs);
   churchPath = UpperCase(churchPath);
   // Drop a leading drive ("C:") and the backslash after it.
   if (churchPath.size() >= 2 && churchPath[1] == ':') {
@@ -56,26 +56,25 @@ bool FindDataRoot(Program& program) {
     if (!churchPath.empty() && churchPath[0] == '\\') churchPath.erase(0, 1);
   }
 
-  if (!drives.ChangeDrive(driveText.substr(0, 2))) return SetupError(program);
+  if (!drives.ChangeDrive(driveText.substr(0, 2))) return SetupError(dialogs);
   // The resolver's full form folds doubled or trailing backslashes, so the
   // data root is a clean prefix for every path built on it.
   std::string root = LowerCase(drives.FullPath(driveText + churchPath));
-  if (root.empty()) return SetupError(program);
+  if (root.empty()) return SetupError(dialogs);
   if (!drives.ChangeDirectory(root)) {
     drives.CreateDirectory(root);
-    if (!drives.ChangeDirectory(root)) return SetupError(program);
+    if (!drives.ChangeDirectory(root)) return SetupError(dialogs);
   }
-  program.DataRoot = root;
+  dataRoot = root;
   return true;
 }
 
-bool CreateCategoryDirectories(Program& program) {
+bool CreateCategoryDirectories(Drives& drives, const std::string& dataRoot) {
   static const char* const kNames[] = {"songs",    "missions", "prayer",  "Special",  "greeting",
                                        "announce", "verse",    "outline", "illustra", "Service"};
-  Drives& drives = program.platform.drives;
   bool created = false;
   for (const char* name : kNames) {
-    std::string path = program.DataRoot + "\\" + name;
+    std::string path = dataRoot + "\\" + name;
     if (!drives.Exists(path) && drives.CreateDirectory(path)) created = true;
   }
   return created;

@@ -80,4 +80,17 @@ bool NamesNoWebPageOrPicture(std::string_view path) {
   return !MentionsWebPage(path) && !NamesPicture(path);
 }
 
+std::string ViewModePattern(int viewMode) {
+  switch (viewMode) {
+    case kViewTextFiles:
+      return kTextAndWebPattern;
+    case kViewPictureFiles:
+      return kPicturePattern;
+    case kViewAllFiles:
+      return kAllKindsPattern;
+    default:
+      return std::string();
+  }
+}
+
 }  // namespace lumora

@@ -61,4 +61,13 @@ bool NamesTextNotWebPage(std::string_view path);
 // None of ".HTM", ".BMP", ".GIF" or ".JPG" anywhere.
 bool NamesNoWebPageOrPicture(std::string_view path);
 
+// The file view modes of fonts.ch line 68.
+inline constexpr int kViewTextFiles = 1;
+inline constexpr int kViewPictureFiles = 2;
+inline constexpr int kViewAllFiles = 3;
+
+// The pattern of the file list boxes for a view mode; "" for a mode outside
+// 1 to 3, which leaves the patterns as they are.
+std::string ViewModePattern(int viewMode);
+
 }  // namespace lumora

@@ -30,8 +30,8 @@ constexpr int kMaxFontSize = 1638;
 
 constexpr const char* kDefaultTitle = "LUMORA";
 
-std::string FilePath(const Program& program, const char* name) {
-  return program.DataRoot + "\\" + name;
+std::string FilePath(const std::string& dataRoot, const char* name) {
+  return dataRoot + "\\" + name;
 }
 
 std::string Number(double value) { return FileNumber(value); }
@@ -61,25 +61,27 @@ bool ReadChoiceBlock(SettingsReader& in, ProgramData& data, std::string Category
   return true;
 }
 
-bool ReadFile(const Program& program, const char* name, std::vector<std::string>& lines) {
-  return ReadLineFile(program.platform.drives, FilePath(program, name), lines);
+bool ReadFile(const Drives& drives, const std::string& dataRoot, const char* name,
+              std::vector<std::string>& lines) {
+  return ReadLineFile(drives, FilePath(dataRoot, name), lines);
 }
 
-bool WriteFile(const Program& program, const char* name, const std::vector<std::string>& lines) {
-  return WriteLineFile(program.platform.drives, FilePath(program, name), lines);
+bool WriteFile(const Drives& drives, const std::string& dataRoot, const char* name,
+               const std::vector<std::string>& lines) {
+  return WriteLineFile(drives, FilePath(dataRoot, name), lines);
 }
 
 // The read of a file that must not fail: on any error the default file is
 // written and read once more; if that fails as well, `useDefaults` puts the
 // defaults in memory. A default file that cannot be written is no error here.
-void ReadOrRestore(Program& program, const char* name,
+void ReadOrRestore(const Drives& drives, const std::string& dataRoot, const char* name,
                    const std::function<bool(const std::vector<std::string>&)>& parse,
                    const std::vector<std::string>& defaultLines,
                    const std::function<void()>& useDefaults) {
   std::vector<std::string> lines;
-  if (ReadFile(program, name, lines) && parse(lines)) return;
-  WriteFile(program, name, defaultLines);
-  if (ReadFile(program, name, lines) && parse(lines)) return;
+  if (ReadFile(drives, dataRoot, name, lines) && parse(lines)) return;
+  WriteFile(drives, dataRoot, name, defaultLines);
+  if (ReadFile(drives, dataRoot, name, lines) && parse(lines)) return;
   useDefaults();
 }
 
@@ -240,73 +242,78 @@ std::vector<std::string> EditorWindowSettingsLines(const EditorWindowSettings& w
           ColourNumber(window.BackColor)};
 }
 
-bool ReadGeneralSettings(Program& program) {
+bool ReadGeneralSettings(const Drives& drives, const std::string& dataRoot, ProgramData& data) {
   std::vector<std::string> lines;
-  return ReadFile(program, kGeneralFile, lines) && ParseGeneralSettings(lines, program);
+  return ReadFile(drives, dataRoot, kGeneralFile, lines) && ParseGeneralSettings(lines, data);
 }
 
-bool WriteGeneralSettings(Program& program) {
-  return WriteFile(program, kGeneralFile, GeneralSettingsLines(program));
+bool WriteGeneralSettings(const Drives& drives, const std::string& dataRoot,
+                          const ProgramData& data) {
+  return WriteFile(drives, dataRoot, kGeneralFile, GeneralSettingsLines(data));
 }
 
-bool WriteDefaultGeneralSettings(Program& program) {
-  return WriteFile(program, kGeneralFile, DefaultGeneralSettingsLines(program));
+bool WriteDefaultGeneralSettings(const Drives& drives, const std::string& dataRoot,
+                                 const ProgramData& data) {
+  return WriteFile(drives, dataRoot, kGeneralFile, DefaultGeneralSettingsLines(data));
 }
 
-bool ReadFontSettings(Program& program) {
+bool ReadFontSettings(const Drives& drives, const std::string& dataRoot, ProgramData& data) {
   std::vector<std::string> lines;
-  return ReadFile(program, kFontsFile, lines) && ParseFontSettings(lines, program);
+  return ReadFile(drives, dataRoot, kFontsFile, lines) && ParseFontSettings(lines, data);
 }
 
-bool WriteFontSettings(Program& program) {
-  return WriteFile(program, kFontsFile, FontSettingsLines(program));
+bool WriteFontSettings(const Drives& drives, const std::string& dataRoot, const ProgramData& data) {
+  return WriteFile(drives, dataRoot, kFontsFile, FontSettingsLines(data));
 }
 
-void ReadLineSpacing(Program& program) {
+void ReadLineSpacing(const Drives& drives, const std::string& dataRoot, ProgramData& data) {
   ReadOrRestore(
-      program, kLineSpacingFile,
-      [&](const std::vector<std::string>& lines) { return ParseLineSpacing(lines, program); },
+      drives, dataRoot, kLineSpacingFile,
+      [&](const std::vector<std::string>& lines) { return ParseLineSpacing(lines, data); },
       Repeated("SINGLE"),
       [&] {
-        for (int i = 1; i <= kCategoryCount; ++i) program.category(i).lineSpacing = "SINGLE";
+        for (int i = 1; i <= kCategoryCount; ++i) data.category(i).lineSpacing = "SINGLE";
       });
 }
 
-bool WriteLineSpacing(Program& program) {
+bool WriteLineSpacing(const Drives& drives, const std::string& dataRoot, const ProgramData& data) {
   std::vector<std::string> out;
-  WriteLineSpacingBlock(program, out);
-  return WriteFile(program, kLineSpacingFile, out);
+  WriteLineSpacingBlock(data, out);
+  return WriteFile(drives, dataRoot, kLineSpacingFile, out);
 }
 
-void ReadJustification(Program& program) {
+void ReadJustification(const Drives& drives, const std::string& dataRoot, ProgramData& data) {
   ReadOrRestore(
-      program, kJustificationFile,
-      [&](const std::vector<std::string>& lines) { return ParseJustification(lines, program); },
+      drives, dataRoot, kJustificationFile,
+      [&](const std::vector<std::string>& lines) { return ParseJustification(lines, data); },
       Repeated("CENTER"),
       [&] {
-        for (int i = 1; i <= kCategoryCount; ++i) program.category(i).justification = "CENTER";
+        for (int i = 1; i <= kCategoryCount; ++i) data.category(i).justification = "CENTER";
       });
 }
 
-bool WriteJustification(Program& program) {
+bool WriteJustification(const Drives& drives, const std::string& dataRoot,
+                        const ProgramData& data) {
   std::vector<std::string> out;
-  WriteJustificationBlock(program, out);
-  return WriteFile(program, kJustificationFile, out);
+  WriteJustificationBlock(data, out);
+  return WriteFile(drives, dataRoot, kJustificationFile, out);
 }
 
-void ReadEditorWindowSettings(Program& program) {
+void ReadEditorWindowSettings(const Drives& drives, const std::string& dataRoot,
+                              ProgramData& data) {
   ReadOrRestore(
-      program, kEditorWindowFile,
+      drives, dataRoot, kEditorWindowFile,
       [&](const std::vector<std::string>& lines) {
-        return ParseEditorWindowSettings(lines, program.EditorWindow);
+        return ParseEditorWindowSettings(lines, data.EditorWindow);
       },
       EditorWindowSettingsLines(EditorWindowSettings{}),
-      [&] { program.EditorWindow = EditorWindowSettings{}; });
-  program.screens.editor->ApplyWindowSettings();
+      [&] { data.EditorWindow = EditorWindowSettings{}; });
 }
 
-bool WriteEditorWindowSettings(Program& program) {
-  return WriteFile(program, kEditorWindowFile, EditorWindowSettingsLines(program.EditorWindow));
+bool WriteEditorWindowSettings(const Drives& drives, const std::string& dataRoot,
+                               const ProgramData& data) {
+  return WriteFile(drives, dataRoot, kEditorWindowFile,
+                   EditorWindowSettingsLines(data.EditorWindow));
 }
 
 }  // namespace lumora

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Program.h"
+#include "foundation/ProgramData.h"
 #include "foundation/SettingsReader.h"
 
 // The five settings files in DataRoot: General.ch (service colours, lines per
@@ -12,9 +12,12 @@
 // options), LineData.dt (line spacing), Justify.dt (justification) and
 // SetWindow (the editor windows' font and colours).
 //
-// The settings live in Program from start-up to exit; these routines are the
-// only way they reach the files, and callers decide when.
+// The settings live in memory (ProgramData) from start-up to exit; these
+// routines are the only way they reach the files in the data root, and
+// callers decide when.
 namespace lumora {
+
+class Drives;
 
 inline constexpr const char* kGeneralFile = "General.ch";
 inline constexpr const char* kFontsFile = "fonts.ch";
@@ -58,23 +61,26 @@ std::vector<std::string> EditorWindowSettingsLines(const EditorWindowSettings& w
 
 // General.ch. The reader fails (false, the values read so far kept) when the
 // file cannot be read, ends early or holds a value that does not fit.
-bool ReadGeneralSettings(Program& program);
-bool WriteGeneralSettings(Program& program);
-bool WriteDefaultGeneralSettings(Program& program);
+bool ReadGeneralSettings(const Drives& drives, const std::string& dataRoot, ProgramData& data);
+bool WriteGeneralSettings(const Drives& drives, const std::string& dataRoot,
+                          const ProgramData& data);
+bool WriteDefaultGeneralSettings(const Drives& drives, const std::string& dataRoot,
+                                 const ProgramData& data);
 
 // fonts.ch, likewise.
-bool ReadFontSettings(Program& program);
-bool WriteFontSettings(Program& program);
+bool ReadFontSettings(const Drives& drives, const std::string& dataRoot, ProgramData& data);
+bool WriteFontSettings(const Drives& drives, const std::string& dataRoot, const ProgramData& data);
 
 // LineData.dt, Justify.dt and SetWindow never fail: a file that cannot be
 // read whole is replaced by the default file, which is read once more; when
 // that fails too the defaults stay in memory. The SetWindow reader then puts
 // the settings onto the editor windows.
-void ReadLineSpacing(Program& program);
-bool WriteLineSpacing(Program& program);
-void ReadJustification(Program& program);
-bool WriteJustification(Program& program);
-void ReadEditorWindowSettings(Program& program);
-bool WriteEditorWindowSettings(Program& program);
+void ReadLineSpacing(const Drives& drives, const std::string& dataRoot, ProgramData& data);
+bool WriteLineSpacing(const Drives& drives, const std::string& dataRoot, const ProgramData& data);
+void ReadJustification(const Drives& drives, const std::string& dataRoot, ProgramData& data);
+bool WriteJustification(const Drives& drives, const std::string& dataRoot, const ProgramData& data);
+void ReadEditorWindowSettings(const Drives& drives, const std::string& dataRoot, ProgramData& data);
+bool WriteEditorWindowSettings(const Drives& drives, const std::string& dataRoot,
+                               const ProgramData& data);
 
 }  // namespace lumora

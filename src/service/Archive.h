@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Program.h"
-#include "service/FileSelectionList.h"
+#include "files/FileSelectionList.h"
+#include "program/Program.h"
 
 // What the archive screen does, apart from its widgets: the list of files to
 // act on (full paths, shown as they are), deleting them, moving them into

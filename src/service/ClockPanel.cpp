@@ -1,6 +1,6 @@
 #include "service/ClockPanel.h"
 
-#include "service/ClassicPalette.h"
+#include "foundation/ClassicPalette.h"
 #include "service/LocalClock.h"
 
 namespace lumora {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Program.h"
+#include "program/Program.h"
 
 // The main screen's clock and message panel: the date line, or the reminder
 // while the Service has notes.

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "foundation/Startup.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
 #include "service/Service.h"
+#include "service/Startup.h"
 
 namespace lumora {
 namespace {

@@ -3,8 +3,9 @@
 #include <array>
 #include <string>
 
-#include "foundation/Program.h"
-#include "service/FileSelectionList.h"
+#include "files/FileBrowsing.h"
+#include "files/FileSelectionList.h"
+#include "program/Program.h"
 
 // What the file selection screen does, apart from its widgets: the four
 // parallel lists (the selected foregrounds with their paths, the selected
@@ -38,16 +39,6 @@ struct FileSelection {
   FileSelectionList foregrounds;    // list1, with List3 behind it
   FileSelectionList backgrounds;    // List2, with List4 behind it
 };
-
-// The preview texts of the five labels.
-using PreviewLines = std::array<std::string, 5>;
-extern const PreviewLines kSelectionRestTexts;  // " SELECT ANY " ...
-extern const PreviewLines kPressSpacebarTexts;  // " PRESS THE " ...
-
-// The first five lines of a text file, each cut before its first "<" and
-// framed by blanks; "  " for each line the file does not have (all five
-// when it cannot be read).
-PreviewLines ShowFirstLines(const Drives& drives, std::string_view path);
 
 // The four lists from a Category's ServiceItems, as the category button
 // fills them: foreground paths as stored, names as the main screen shows
@@ -84,8 +75,6 @@ bool DropOnForegrounds(Program& program, FileSelection& selection, const FileBox
 bool DropOnBackgrounds(Program& program, FileSelection& selection, const FileBoxSelection& file2);
 
 // " Files Selected:  3 " and " Total Files:  12 ".
-std::string SelectionCountText(int count);
-std::string FileCountText(int count);
 // The MAX FILES message when more than 100 foregrounds are selected; true
 // when the count can be written back.
 bool AcceptSelectionCount(Program& program, int count);
@@ -129,11 +118,6 @@ std::string AskPartialViewPattern(Program& program);
 // Print, Selected Foreground Text File: asks, then prints through the
 // outside programs.
 void PrintSelectedForeground(Program& program, const FileBoxSelection& file1);
-
-// Create, Text: the once-per-run hint when help is on; false on Cancel.
-bool CreateTextHint(Program& program);
-// The same with the hint of another screen; the once-a-run mark is shared.
-bool CreateTextHint(Program& program, const std::string& hint);
 
 // Opening a picture in the graphics editor of its kind, with a hint when
 // help is on; a missing or failing editor is chosen anew. NoEditor leaves

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/Numbers.h"
+#include "program/Program.h"
 #include "service/FileSelection.h"
 #include "show/SlideFileCheck.h"
 #include "show/SlideText.h"
@@ -48,12 +48,6 @@ void ShowProblem(Program& program, const FileSelectionList& list, const Selectio
 }
 
 }  // namespace
-
-std::string SelectionCountText(int count) {
-  return " Files Selected: " + MessageNumber(count) + " ";
-}
-
-std::string FileCountText(int count) { return " Total Files: " + MessageNumber(count) + " "; }
 
 bool AcceptSelectionCount(Program& program, int count) {
   if (count <= kMaxSelectedFiles) return true;

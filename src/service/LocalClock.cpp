@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/Program.h"
+#include "program/Program.h"
 
 namespace lumora {
 namespace {

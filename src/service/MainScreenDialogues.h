@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Program.h"
+#include "program/Program.h"
 
 // The dialogues behind the key commands of a category button (Ctrl+C, Ctrl+F,
 // Ctrl+L, Ctrl+S, Ctrl+T) and the explanatory messages of the main screen's

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Program.h"
+#include "program/Program.h"
 
 // The texts the main screen builds from the Categories and settings, and the
 // pick lists and round counts behind its SHOW ALL and AUTO SHOW buttons.

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "foundation/ClassicPalette.h"
 #include "foundation/SettingsReader.h"
 #include "platform/LineFile.h"
 #include "platform/Numbers.h"
-#include "service/ClassicPalette.h"
 #include "service/Service.h"
 
 namespace lumora {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Program.h"
+#include "program/Program.h"
 
 // The notes of a Service: a text file beside the service file, the notes
 // window (Form3) that edits or shows it, its blinking background, and the

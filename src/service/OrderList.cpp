@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "foundation/Startup.h"
 #include "platform/Codepage.h"
+#include "service/Startup.h"
 
 namespace lumora {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/Program.h"
+#include "files/FileSelectionList.h"
+#include "program/Program.h"
 #include "service/FileSelection.h"
-#include "service/FileSelectionList.h"
 
 // What the order list screen does, apart from its widgets: the current
 // foregrounds and backgrounds of the selection as sources, two new orders

@@ -99,8 +99,8 @@ void ClearService(Program& program) {
 }
 
 void RestoreUserSettings(Program& program) {
-  ReadGeneralSettings(program);
-  ReadFontSettings(program);
+  ReadGeneralSettings(program.platform.drives, program.DataRoot, program);
+  ReadFontSettings(program.platform.drives, program.DataRoot, program);
   program.screens.main->ApplyViewMode();
   // The refresh also puts the title on the main screen's caption.
   program.screens.main->RefreshMainScreen();

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Program.h"
+#include "program/Program.h"
 
 // The in-memory Service and the flows of the File, Service menu: new, open
 // and save, with the routines they share. Loading a file is in

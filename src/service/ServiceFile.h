@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Program.h"
 #include "foundation/SettingsReader.h"
+#include "program/Program.h"
 
 // The service file (*.srv): a header of thirteen label and count line pairs,
 // the items of each Category as foreground and background line pairs, and a

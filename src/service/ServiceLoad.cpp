@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "foundation/FileKinds.h"
-#include "foundation/SettingsReset.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
 #include "platform/Numbers.h"
 #include "service/Notes.h"
 #include "service/Service.h"
 #include "service/ServiceFile.h"
+#include "service/SettingsReset.h"
 #include "show/LineRender.h"
 #include "show/SlideFileCheck.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "foundation/Program.h"
+#include "program/Program.h"
 
 // Checking and loading a service file.
 namespace lumora {

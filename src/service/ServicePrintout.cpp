@@ -1,9 +1,9 @@
 #include "service/ServicePrintout.h"
 
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
+#include "program/Program.h"
 #include "service/LocalClock.h"
 #include "service/Service.h"
 
@@ -27,8 +27,9 @@ std::string DatePrinted(const Program& program) { return ShortDateText(LocalNow(
 void PrintOnPaper(Program& program, const CommonDialog& choice) {
   Dialogs& dialogs = program.platform.dialogs;
   Printer& printer = program.platform.printer;
-  dialogs.Message("The service will now be printed to your printer. Be sure that your printer is on",
-                  "PRINT SERVICE");
+  dialogs.Message(
+      "The service will now be printed to your printer. Be sure that your printer is on",
+      "PRINT SERVICE");
   dialogs.SetBusyPointer(true);
   printer.SetCopies(choice.Copies);
   std::string error;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "service/ServiceItem.h"
+#include "foundation/ServiceItem.h"
 
 // The order of service on the printer, or as a text listing when the print
 // dialog's print-to-file option is chosen: a header with the date, the title

@@ -2,8 +2,8 @@
 // default settings block, so the demo is exactly what the program would save.
 #include "setup/DemoService.h"
 
-#include "foundation/Program.h"
 #include "platform/Codepage.h"
+#include "program/Program.h"
 #include "service/LocalClock.h"
 #include "service/ServiceFile.h"
 
@@ -44,8 +44,9 @@ std::string WriteDemoService(DemoWriter& writer, const std::vector<DemoServiceIt
   // the demo looks right at 640, 800 and 1024 alike.
   for (const DemoServiceItem& item : items) {
     data.category(item.category)
-        .items.push_back({LowerCase(writer.FinalPath(item.foreground)),
-                          item.background == "NONE" ? item.background : LowerCase(item.background)});
+        .items.push_back(
+            {LowerCase(writer.FinalPath(item.foreground)),
+             item.background == "NONE" ? item.background : LowerCase(item.background)});
   }
   std::string path = "Service\\" + DateServiceName(now) + ".srv";
   writer.WriteLines(path, ServiceFileLines(data));

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/Drives.h"
 #include "platform/Surface.h"
+#include "program/Program.h"
+#include "program/ShowState.h"
+#include "program/ShowTable.h"
+#include "program/SlideLine.h"
 #include "show/Effects.h"
-#include "show/ShowState.h"
-#include "show/ShowTable.h"
-#include "show/SlideLine.h"
 
 namespace lumora {
 namespace {

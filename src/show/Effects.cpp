@@ -7,12 +7,12 @@
 #include <climits>
 #include <cmath>
 
-#include "foundation/Program.h"
 #include "platform/EventPump.h"
 #include "platform/Surface.h"
+#include "program/Program.h"
+#include "program/ShowState.h"
+#include "program/SlideLine.h"
 #include "show/ShowControllerSteps.h"
-#include "show/ShowState.h"
-#include "show/SlideLine.h"
 
 namespace lumora {
 namespace {

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "foundation/Program.h"
 #include "platform/EventPump.h"
 #include "platform/Surface.h"
+#include "program/Program.h"
+#include "program/ShowState.h"
+#include "program/SlideLine.h"
 #include "show/Effects.h"
 #include "show/LineRender.h"
 #include "show/ShowControllerSteps.h"
-#include "show/ShowState.h"
-#include "show/SlideLine.h"
 
 namespace lumora {
 namespace {

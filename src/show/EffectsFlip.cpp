@@ -2,16 +2,16 @@
 // other every 60 ms before the page is drawn.
 #include <string>
 
-#include "foundation/Program.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
 #include "platform/EventPump.h"
 #include "platform/Surface.h"
+#include "program/Program.h"
+#include "program/ShowState.h"
+#include "program/SlideLine.h"
 #include "show/Backgrounds.h"
 #include "show/Effects.h"
-#include "show/ShowState.h"
 #include "show/SlideCodeReader.h"
-#include "show/SlideLine.h"
 
 namespace lumora {
 namespace {

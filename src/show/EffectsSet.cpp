@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/Program.h"
-#include "show/SlideLine.h"
+#include "program/Program.h"
+#include "program/SlideLine.h"
 
 namespace lumora {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "program/ShowEffects.h"
 #include "show/Backgrounds.h"
 #include "show/Effects.h"
 #include "show/MediaItems.h"
-#include "show/ShowEffects.h"
 
 // The timed effects, the pictures and the media of the show screen, made
 // once with the show screens: they serve the show's effects seam.

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
-#include "show/ShowTable.h"
+#include "program/Program.h"
+#include "program/ShowTable.h"
 #include "show/SlideCodeReader.h"
 
 namespace lumora {

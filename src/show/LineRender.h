@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "show/ShowEffects.h"
-#include "show/SlideLine.h"
+#include "program/ShowEffects.h"
+#include "program/ShowState.h"
+#include "program/SlideLine.h"
 #include "show/SlideText.h"
 
 // Drawing one line of a page on the show surface: its font and colour, its
@@ -18,40 +19,6 @@ namespace lumora {
 struct Program;
 class Surface;
 struct ShowPage;
-
-// What the renderer keeps between the lines of a page, and the few marks that
-// outlive a page. Part of the show's state.
-struct LineState {
-  // A stay line was drawn on this page: the pen may stand inside a screen line.
-  bool StayChain = false;
-  // The last line drawn was a stay part that left room for its continuation:
-  // the next part sits with its bottom on this part's bottom. Its pen
-  // position, text height and font size are kept for that.
-  bool StayPartBefore = false;
-  double StayX = 0;
-  double StayY = 0;
-  double StayTextHeight = 0;
-  double StayFontSize = 0;
-  // Where the next line resumes after a stay line that was written slowly and
-  // blinked (the slow writer sets it; the next line starts there).
-  bool ResumePending = false;
-  double ResumeX = 0;
-  double ResumeY = 0;
-
-  // The operator asked not to see the fit message again; lasts as long as the
-  // program runs.
-  bool FitMessageOff = false;
-  // The next line drawn is the first one since the show moved to this item.
-  bool ItemStart = false;
-  // A font block could not be put on the surface (set by PrepareLineFont,
-  // cleared by the caller that reads it).
-  bool FontError = false;
-
-  // The line being drawn was made smaller to fit the screen.
-  bool Shrunk = false;
-  // The line being drawn is raised (3D).
-  bool Raised = false;
-};
 
 // The page is being started anew: no stay chain is open.
 void ResetLineStateForPage(LineState& state);

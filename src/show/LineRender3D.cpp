@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Program.h"
 #include "platform/Surface.h"
+#include "program/Program.h"
 #include "show/LineRender.h"
 
 namespace lumora {

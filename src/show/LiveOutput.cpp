@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/Drives.h"
 #include "platform/LineFile.h"
+#include "program/Program.h"
 #include "show/SlideCodeReader.h"
 
 namespace lumora {

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Drives.h"
 #include "platform/Media.h"
 #include "platform/Surface.h"
 #include "platform/WebView.h"
+#include "program/Program.h"
+#include "program/ShowState.h"
+#include "program/SlideLine.h"
 #include "show/Backgrounds.h"
 #include "show/Effects.h"
 #include "show/ShowController.h"
-#include "show/ShowState.h"
 #include "show/SlideCodeReader.h"
-#include "show/SlideLine.h"
 
 namespace lumora {
 namespace {

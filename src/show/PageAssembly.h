@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "show/ShowTable.h"
+#include "program/ShowTable.h"
 
 // The three steps that turn one slide text file into an item's lines and
 // pages, always run in this order: ReadItemLines, ExpandSamePages,

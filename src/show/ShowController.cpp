@@ -6,9 +6,9 @@
 #include <iterator>
 
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Keys.h"
 #include "platform/WebView.h"
+#include "program/Program.h"
 #include "show/LiveOutput.h"
 #include "show/ShowControllerSteps.h"
 #include "show/SlideCodeReader.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Keys.h"
+#include "program/Program.h"
 #include "show/LineRender.h"
 #include "show/LiveOutput.h"
 #include "show/ShowController.h"

@@ -2,8 +2,8 @@
 // blanking the page with Shift+C.
 #include <string>
 
-#include "foundation/Program.h"
 #include "platform/Keys.h"
+#include "program/Program.h"
 #include "show/ShowController.h"
 #include "show/ShowControllerSteps.h"
 #include "show/SlideCodeReader.h"

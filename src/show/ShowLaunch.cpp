@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "foundation/Program.h"
 #include "platform/Keys.h"
 #include "platform/WebView.h"
+#include "program/Program.h"
 #include "show/LineRender.h"
 #include "show/ShowController.h"
 #include "show/ShowLoad.h"

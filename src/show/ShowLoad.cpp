@@ -3,11 +3,11 @@
 #include <cstddef>
 
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
 #include "platform/Numbers.h"
+#include "program/Program.h"
 #include "show/PageAssembly.h"
 
 namespace lumora {

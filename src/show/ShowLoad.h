@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "service/ServiceItem.h"
-#include "show/ShowTable.h"
+#include "foundation/ServiceItem.h"
+#include "program/ShowTable.h"
 
 // Loading a show: the items of one Category of the Service (or the editor's
 // preview text) into a ShowTable, every slide text file read, its samepage

@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
 #include "platform/LineFile.h"
+#include "program/Program.h"
 #include "show/SlideCodeReader.h"
 #include "show/SlideText.h"
 

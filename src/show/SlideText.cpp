@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Codepage.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
+#include "program/Program.h"
 #include "show/LineRender.h"
 #include "show/SlideCodeReader.h"
 

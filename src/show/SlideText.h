@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "show/SlideLine.h"
+#include "program/ShowState.h"
+#include "program/SlideLine.h"
 
 // The reader of the slide text format: the control codes at the end of a line
 // and the ones searched anywhere in it. Errors in codes are reported through
@@ -16,30 +17,6 @@ class Dialogs;
 class Drives;
 class Surface;
 struct Program;
-
-// What the reader keeps for the whole run of the program.
-struct SlideTextState {
-  // The colours of the last 3D code that carried colours (empty before the
-  // first one); a 3D code without colours draws in these.
-  std::string ShadowColor;
-  std::string FaceColor;
-  // Set once the "Cannot open" message of a background picture was shown; it
-  // stays away until a caller clears the flag (the selection screen does,
-  // other screens set it beforehand to keep the message away).
-  bool PictureMessageShown = false;
-  // Set when a line failed in the editor's preview and cleared by the next
-  // Save As there; while it is set the selection screen takes no dropped
-  // file (the drop only clears it), and a click on its file list clears it.
-  bool LastLineFailed = false;
-};
-
-// The show's carrying rule for <KEEP>: a keep mode and the codes of the last
-// line that had codes. The show switches the mode off when it changes item or
-// jumps to a page by number or to the first page.
-struct KeepState {
-  bool KeepMode = false;
-  std::string SavedCodes;
-};
 
 // The show surface and the program whose current Category's font goes on it.
 struct CategoryFontTarget {

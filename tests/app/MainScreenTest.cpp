@@ -12,18 +12,18 @@
 #include <QTest>
 
 #include "StartupFixture.h"
-#include "foundation/Startup.h"
-#include "foundation/TitleScreen.h"
+#include "foundation/ClassicPalette.h"
 #include "platform/Codepage.h"
 #include "platform/LineFile.h"
 #include "platform/qt/ClassicControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
-#include "service/ClassicPalette.h"
-#include "service/MainScreen.h"
 #include "service/MainScreenTexts.h"
-#include "service/NotesWindow.h"
+#include "service/Startup.h"
+#include "service/screens/MainScreen.h"
+#include "service/screens/NotesWindow.h"
+#include "service/screens/TitleScreen.h"
 #include "show/ShowLauncher.h"
 #include "support/NavigationSpy.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Program.h"
+#include "program/Program.h"
 #include "service/Service.h"
 #include "support/FixedTime.h"
 #include "support/TestPlatform.h"

@@ -7,8 +7,8 @@
 
 #include "StartupFixture.h"
 #include "foundation/SettingsFiles.h"
-#include "foundation/Startup.h"
 #include "service/ServiceFile.h"
+#include "service/Startup.h"
 
 using namespace lumora;
 using lumora::test::kTodaysService;
@@ -50,6 +50,8 @@ class StartupTest : public lumora::test::StartupFixture {
 
 TEST_F(StartupTest, RunsTheScreensPartsInOrderAndLoadsTodaysService) {
   WriteTodaysService({2, 0, 1});
+  int windowSettingsApplied = 0;
+  tp.screens.editor.on.ApplyWindowSettings = [&] { ++windowSettingsApplied; };
   ASSERT_TRUE(Start());
   const std::vector<std::string> expected = {"black",
                                              "views",
@@ -78,6 +80,8 @@ TEST_F(StartupTest, RunsTheScreensPartsInOrderAndLoadsTodaysService) {
   // A first run writes the settings files it did not find.
   for (const char* name : {"General.ch", "fonts.ch", "LineData.dt", "Justify.dt", "SetWindow"})
     EXPECT_TRUE(Exists(std::string("c:\\church\\") + name)) << name;
+  // The editor windows take the SetWindow settings just read.
+  EXPECT_EQ(windowSettingsApplied, 1);
 }
 
 TEST_F(StartupTest, WithoutTodaysServiceTheStartupPanelGoes) {
@@ -150,7 +154,7 @@ TEST_F(StartupTest, ADeletedFontsFileResetsGeneralSettingsButKeepsProgramPaths) 
   program.WaitTime = 4000;
   program.ForegroundEditor = "c:\\paint\\paint.exe";
   program.BibleProgram = "c:\\bible\\bible.exe";
-  ASSERT_TRUE(WriteGeneralSettings(program));
+  ASSERT_TRUE(WriteGeneralSettings(program.platform.drives, program.DataRoot, program));
 
   ASSERT_TRUE(Start());
   EXPECT_EQ(program.category(3).title, "ALTAR");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/EditorFiles.h"
-#include "foundation/Program.h"
+#include "program/Program.h"
 #include "support/TestPlatform.h"
 
 namespace lumora::test {

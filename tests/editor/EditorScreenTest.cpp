@@ -13,16 +13,16 @@
 #include <QTest>
 
 #include "editor/EditorFiles.h"
-#include "editor/EditorScreen.h"
+#include "editor/screens/EditorScreen.h"
+#include "files/screens/FileSelectionWidgets.h"
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/FileListBox.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
-#include "service/FileSelectionScreen.h"
-#include "service/FileSelectionWidgets.h"
+#include "program/Program.h"
+#include "service/screens/FileSelectionScreen.h"
 #include "support/NavigationSpy.h"
 #include "support/TestPlatform.h"
 

@@ -15,16 +15,16 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "editor/EditorScreen.h"
-#include "files/EditAFileScreen.h"
-#include "foundation/Program.h"
+#include "editor/screens/EditorScreen.h"
+#include "files/screens/EditAFileScreen.h"
+#include "files/screens/FileSelectionWidgets.h"
 #include "platform/Codepage.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/FileListBox.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
-#include "service/FileSelectionWidgets.h"
+#include "program/Program.h"
 #include "support/NavigationSpy.h"
 #include "support/TestPlatform.h"
 

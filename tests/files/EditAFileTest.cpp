@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "files/SetupSettings.h"
 #include "foundation/FileKinds.h"
-#include "foundation/Program.h"
 #include "platform/Codepage.h"
+#include "program/Program.h"
+#include "service/SetupSettings.h"
 #include "support/TestPlatform.h"
 
 using namespace lumora;

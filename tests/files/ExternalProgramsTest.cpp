@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "files/ExternalPrograms.h"
-#include "foundation/Program.h"
 #include "foundation/SettingsFiles.h"
-#include "foundation/SettingsReset.h"
 #include "platform/Codepage.h"
+#include "program/Program.h"
+#include "service/SettingsReset.h"
 #include "support/TestPlatform.h"
 
 using namespace lumora;
@@ -102,7 +102,7 @@ TEST_F(ExternalProgramsTest, AHostProgramKeptInItsWindowsFormSurvivesTheReset) {
   dialogs().ExpectOpen("z:\\usr\\bin\\gimp").ExpectMessage("NAME CHANGED");
   ASSERT_TRUE(ChooseForegroundEditor(program));
   ResetSettingsToDefaults(program);
-  ASSERT_TRUE(ReadGeneralSettings(program));
+  ASSERT_TRUE(ReadGeneralSettings(program.platform.drives, program.DataRoot, program));
   EXPECT_EQ(program.ForegroundEditor, "z:\\usr\\bin\\gimp");
 }
 

@@ -51,7 +51,8 @@ TEST(FindDataRoot, DerivesTheRootFromThePointerFiles) {
     if (!c.root) tp.dialogs.ExpectMessage("SETUP ERROR", MsgAnswer::Ok, kSetupError);
     tp.dialogs.SetBusyPointer(true);
 
-    bool ok = FindDataRoot(tp.program);
+    bool ok =
+        FindDataRoot(tp.program.platform.drives, tp.program.platform.dialogs, tp.program.DataRoot);
 
     EXPECT_EQ(ok, c.root != nullptr);
     if (c.root) {
@@ -71,7 +72,8 @@ TEST(FindDataRoot, WritesAMissingDriveFileAndReadsIt) {
   test::TestPlatform tp(false);
   tp.drive.Write("c:\\churpath.sy", "C:\\Church\r\n");
   fs::create_directories(tp.drive.HostPath("church"));
-  ASSERT_TRUE(FindDataRoot(tp.program));
+  ASSERT_TRUE(
+      FindDataRoot(tp.program.platform.drives, tp.program.platform.dialogs, tp.program.DataRoot));
   EXPECT_EQ(tp.program.DataRoot, "c:\\church");
   EXPECT_EQ(tp.drive.Read("c:\\churdriv.sy"), "c:\\\r\n");
 }
@@ -83,14 +85,15 @@ TEST(FindDataRoot, EndsWithTheSetupErrorWhenTheDriveFileCannotBeWritten) {
   // repeat happens once and start-up ends.
   fs::create_directories(tp.drive.HostPath("churdriv.sy"));
   tp.dialogs.ExpectMessage("SETUP ERROR", MsgAnswer::Ok, kSetupError);
-  EXPECT_FALSE(FindDataRoot(tp.program));
+  EXPECT_FALSE(
+      FindDataRoot(tp.program.platform.drives, tp.program.platform.dialogs, tp.program.DataRoot));
   EXPECT_EQ(tp.dialogs.shown().size(), 1u);
 }
 
 TEST(CreateCategoryDirectories, CreatesWhatIsMissingAndSaysSo) {
   test::TestPlatform tp;
   fs::create_directories(tp.drive.HostPath("church/SERVICE"));
-  EXPECT_TRUE(CreateCategoryDirectories(tp.program));
+  EXPECT_TRUE(CreateCategoryDirectories(tp.program.platform.drives, tp.program.DataRoot));
 
   std::vector<DirEntry> entries;
   ASSERT_TRUE(tp.drive.drives().ListDirectory("c:\\church", entries));
@@ -103,5 +106,5 @@ TEST(CreateCategoryDirectories, CreatesWhatIsMissingAndSaysSo) {
             (std::vector<std::string>{"announce", "greeting", "illustra", "missions", "outline",
                                       "prayer", "SERVICE", "songs", "Special", "verse"}));
   // A complete data root needs nothing: no first-time warning.
-  EXPECT_FALSE(CreateCategoryDirectories(tp.program));
+  EXPECT_FALSE(CreateCategoryDirectories(tp.program.platform.drives, tp.program.DataRoot));
 }

@@ -69,7 +69,7 @@ TEST_F(SettingsFilesTest, DefaultFilesAreWrittenByteForByte) {
   program.BibleProgram = "";
   program.Title = "Other";  // only the program paths come from memory
   program.category(4).linesPerPage = 12;
-  ASSERT_TRUE(WriteDefaultGeneralSettings(program));
+  ASSERT_TRUE(WriteDefaultGeneralSettings(program.platform.drives, program.DataRoot, program));
   EXPECT_EQ(File("General.ch"),
             Crlf(DefaultGeneralLines(" 1 ", "c:\\tools\\pbrush.exe", "NONE", "NONE")));
 
@@ -79,11 +79,9 @@ TEST_F(SettingsFilesTest, DefaultFilesAreWrittenByteForByte) {
   EXPECT_EQ(File("fonts.ch"), Crlf(DefaultFontLines()));
 
   // The never-failing readers write the default file when it is missing.
-  int applied = 0;
-  tp.screens.editor.on.ApplyWindowSettings = [&] { ++applied; };
-  ReadLineSpacing(program);
-  ReadJustification(program);
-  ReadEditorWindowSettings(program);
+  ReadLineSpacing(program.platform.drives, program.DataRoot, program);
+  ReadJustification(program.platform.drives, program.DataRoot, program);
+  ReadEditorWindowSettings(program.platform.drives, program.DataRoot, program);
   EXPECT_EQ(File("LineData.dt"), Crlf(std::vector<std::string>(13, "SINGLE")));
   EXPECT_EQ(File("Justify.dt"), Crlf(std::vector<std::string>(13, "CENTER")));
   // The text colour is the system's window-text colour, written as the
@@ -91,7 +89,6 @@ TEST_F(SettingsFilesTest, DefaultFilesAreWrittenByteForByte) {
   EXPECT_EQ(File("SetWindow"),
             "MS Sans Serif\r\n 8 \r\nFalse\r\nFalse\r\n-2147483640 \r\n 16777215 \r\n");
   EXPECT_EQ(program.EditorWindow.ForeColor, kWindowTextColor);
-  EXPECT_EQ(applied, 1);
 }
 
 TEST_F(SettingsFilesTest, NonDefaultValuesSurviveARoundTrip) {
@@ -119,20 +116,20 @@ TEST_F(SettingsFilesTest, NonDefaultValuesSurviveARoundTrip) {
   program.category(8).lineSpacing = "DOUBLE";
   program.category(11).justification = "LEFT";
   program.EditorWindow = {"Courier New", 12, true, true, 255, 0};
-  ASSERT_TRUE(WriteGeneralSettings(program));
-  ASSERT_TRUE(WriteFontSettings(program));
-  ASSERT_TRUE(WriteLineSpacing(program));
-  ASSERT_TRUE(WriteJustification(program));
-  ASSERT_TRUE(WriteEditorWindowSettings(program));
+  ASSERT_TRUE(WriteGeneralSettings(program.platform.drives, program.DataRoot, program));
+  ASSERT_TRUE(WriteFontSettings(program.platform.drives, program.DataRoot, program));
+  ASSERT_TRUE(WriteLineSpacing(program.platform.drives, program.DataRoot, program));
+  ASSERT_TRUE(WriteJustification(program.platform.drives, program.DataRoot, program));
+  ASSERT_TRUE(WriteEditorWindowSettings(program.platform.drives, program.DataRoot, program));
   EXPECT_NE(File("General.ch").find("\r\n 2500.5 \r\n"), std::string::npos);
 
   Program back(tp.platform);
   back.DataRoot = program.DataRoot;
-  ASSERT_TRUE(ReadGeneralSettings(back));
-  ASSERT_TRUE(ReadFontSettings(back));
-  ReadLineSpacing(back);
-  ReadJustification(back);
-  ReadEditorWindowSettings(back);
+  ASSERT_TRUE(ReadGeneralSettings(back.platform.drives, back.DataRoot, back));
+  ASSERT_TRUE(ReadFontSettings(back.platform.drives, back.DataRoot, back));
+  ReadLineSpacing(back.platform.drives, back.DataRoot, back);
+  ReadJustification(back.platform.drives, back.DataRoot, back);
+  ReadEditorWindowSettings(back.platform.drives, back.DataRoot, back);
 
   EXPECT_EQ(back.ServiceBackColor, program.ServiceBackColor);
   EXPECT_EQ(back.ServiceForeColor, program.ServiceForeColor);
@@ -175,7 +172,7 @@ TEST_F(SettingsFilesTest, GeneralLinesAreReadByTheirKind) {
   lines[30] = "Songs, Hymns";  // a title is read whole
   lines.push_back("extra lines are ignored");
   Put("General.ch", Crlf(lines));
-  ASSERT_TRUE(ReadGeneralSettings(program));
+  ASSERT_TRUE(ReadGeneralSettings(program.platform.drives, program.DataRoot, program));
   EXPECT_EQ(program.Title, "LUMORA");
   EXPECT_EQ(program.WaitTime, 15000);
   EXPECT_EQ(program.category(1).title, "Songs, Hymns");
@@ -183,7 +180,7 @@ TEST_F(SettingsFilesTest, GeneralLinesAreReadByTheirKind) {
 
   lines[15] = " First Church, Springfield ";
   Put("General.ch", Crlf(lines));
-  ASSERT_TRUE(ReadGeneralSettings(program));
+  ASSERT_TRUE(ReadGeneralSettings(program.platform.drives, program.DataRoot, program));
   EXPECT_EQ(program.Title, " First Church, Springfield ");
 }
 
@@ -212,7 +209,7 @@ TEST_F(SettingsFilesTest, AValueThatDoesNotFitIsAFailedRead) {
     else
       lines[static_cast<size_t>(c.line - 1)] = c.text;
     Put("General.ch", Crlf(lines));
-    EXPECT_FALSE(ReadGeneralSettings(program));
+    EXPECT_FALSE(ReadGeneralSettings(program.platform.drives, program.DataRoot, program));
   }
 
   const std::vector<Case> fonts = {
@@ -230,12 +227,12 @@ TEST_F(SettingsFilesTest, AValueThatDoesNotFitIsAFailedRead) {
     else
       lines[static_cast<size_t>(c.line - 1)] = c.text;
     Put("fonts.ch", Crlf(lines));
-    EXPECT_FALSE(ReadFontSettings(program));
+    EXPECT_FALSE(ReadFontSettings(program.platform.drives, program.DataRoot, program));
   }
   fs::remove(tp.drive.HostPath("church/fonts.ch"));
-  EXPECT_FALSE(ReadFontSettings(program));
+  EXPECT_FALSE(ReadFontSettings(program.platform.drives, program.DataRoot, program));
   Put("General.ch", std::string("\0\xff\x01\r\x80garbage\n\n", 14));
-  EXPECT_FALSE(ReadGeneralSettings(program));
+  EXPECT_FALSE(ReadGeneralSettings(program.platform.drives, program.DataRoot, program));
 }
 
 TEST_F(SettingsFilesTest, AShortGeneralFileKeepsWhatWasRead) {
@@ -243,7 +240,7 @@ TEST_F(SettingsFilesTest, AShortGeneralFileKeepsWhatWasRead) {
   lines[2] = " 9 ";
   lines.pop_back();
   Put("General.ch", Crlf(lines));
-  EXPECT_FALSE(ReadGeneralSettings(program));
+  EXPECT_FALSE(ReadGeneralSettings(program.platform.drives, program.DataRoot, program));
   EXPECT_EQ(program.category(1).linesPerPage, 9);
   EXPECT_EQ(program.ForegroundEditor, "c:\\fore.exe");
   EXPECT_EQ(program.BibleProgram, "NONE");
@@ -262,19 +259,19 @@ TEST(KeptProgramPath, KeepsOnlyPathsWithADrive) {
 TEST_F(SettingsFilesTest, LineSpacingAndJustificationFallBackOnTheirDefaults) {
   program.category(2).lineSpacing = "DOUBLE";
   Put("LineData.dt", Crlf({"double", " Single ", "DOUBLE"}));  // short
-  ReadLineSpacing(program);
+  ReadLineSpacing(program.platform.drives, program.DataRoot, program);
   EXPECT_EQ(File("LineData.dt"), Crlf(std::vector<std::string>(13, "SINGLE")));
   EXPECT_EQ(program.category(2).lineSpacing, "SINGLE");
 
   std::vector<std::string> justify(13, "center");
   justify[4] = " left ";
   Put("Justify.dt", Crlf(justify));
-  ReadJustification(program);
+  ReadJustification(program.platform.drives, program.DataRoot, program);
   EXPECT_EQ(program.category(5).justification, "LEFT");
   EXPECT_EQ(program.category(6).justification, "CENTER");
   justify[6] = "RIGHT";
   Put("Justify.dt", Crlf(justify));
-  ReadJustification(program);
+  ReadJustification(program.platform.drives, program.DataRoot, program);
   EXPECT_EQ(program.category(5).justification, "CENTER");
 
   // A file that can be neither read nor written: the defaults stay in memory
@@ -282,7 +279,7 @@ TEST_F(SettingsFilesTest, LineSpacingAndJustificationFallBackOnTheirDefaults) {
   program.category(1).lineSpacing = "DOUBLE";
   fs::remove(tp.drive.HostPath("church/LineData.dt"));
   fs::create_directories(tp.drive.HostPath("church/LineData.dt"));
-  ReadLineSpacing(program);
+  ReadLineSpacing(program.platform.drives, program.DataRoot, program);
   EXPECT_EQ(program.category(1).lineSpacing, "SINGLE");
 }
 
@@ -303,7 +300,7 @@ TEST_F(SettingsFilesTest, EditorWindowSettingsReadTheFontAsAFieldAndRoundTheSize
         Case{"Arial\r\n 0 \r\nFalse\r\nFalse\r\n 0 \r\n 0 \r\n", "MS Sans Serif", 8}}) {
     SCOPED_TRACE(c.file);
     Put("SetWindow", c.file);
-    ReadEditorWindowSettings(program);
+    ReadEditorWindowSettings(program.platform.drives, program.DataRoot, program);
     EXPECT_EQ(program.EditorWindow.FontName, c.font);
     EXPECT_EQ(program.EditorWindow.FontSize, c.size);
   }

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Program.h"
 #include "foundation/SettingsFiles.h"
 #include "platform/LineFile.h"
+#include "program/Program.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "foundation/Program.h"
+#include "files/screens/FileSelectionWidgets.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/FileListBox.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
-#include "service/ArchiveScreen.h"
-#include "service/FileSelectionScreen.h"
-#include "service/FileSelectionWidgets.h"
+#include "program/Program.h"
+#include "service/screens/ArchiveScreen.h"
+#include "service/screens/FileSelectionScreen.h"
 #include "support/NavigationSpy.h"
 #include "support/TestPlatform.h"
 

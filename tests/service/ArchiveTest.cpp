@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Program.h"
+#include "program/Program.h"
 #include "service/Archive.h"
 #include "support/TestPlatform.h"
 

@@ -14,15 +14,15 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "foundation/Program.h"
+#include "files/screens/FileSelectionWidgets.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/FileListBox.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
-#include "service/FileSelectionScreen.h"
-#include "service/FileSelectionWidgets.h"
-#include "service/OrderListScreen.h"
+#include "program/Program.h"
+#include "service/screens/FileSelectionScreen.h"
+#include "service/screens/OrderListScreen.h"
 #include "support/NavigationSpy.h"
 #include "support/TestPlatform.h"
 

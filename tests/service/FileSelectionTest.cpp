@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Program.h"
+#include "program/Program.h"
 #include "service/FileSelection.h"
 #include "show/SlideText.h"
 #include "support/TestPlatform.h"

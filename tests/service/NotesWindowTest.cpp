@@ -9,7 +9,7 @@
 #include "ServiceFixture.h"
 #include "platform/qt/ClassicControls.h"
 #include "service/Notes.h"
-#include "service/NotesWindow.h"
+#include "service/screens/NotesWindow.h"
 
 using namespace lumora;
 using lumora::test::ServiceFixture;

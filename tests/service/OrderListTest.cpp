@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Program.h"
+#include "program/Program.h"
 #include "service/FileSelection.h"
 #include "service/OrderList.h"
 #include "support/TestPlatform.h"

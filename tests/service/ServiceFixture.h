@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Program.h"
 #include "platform/LineFile.h"
+#include "program/Program.h"
 #include "service/ServiceFile.h"
 #include "service/ServiceLoad.h"
 #include "support/FixedTime.h"

@@ -38,8 +38,8 @@ class ServiceLoadTest : public ServiceFixture {
     }
     Put("c:\\church\\General.ch", JoinLines(GeneralSettingsLines(changed)));
     Put("c:\\church\\fonts.ch", JoinLines(FontSettingsLines(changed)));
-    ASSERT_TRUE(ReadGeneralSettings(program));
-    ASSERT_TRUE(ReadFontSettings(program));
+    ASSERT_TRUE(ReadGeneralSettings(program.platform.drives, program.DataRoot, program));
+    ASSERT_TRUE(ReadFontSettings(program.platform.drives, program.DataRoot, program));
     for (int i = 1; i <= kCategoryCount; ++i) program.category(i).justification = "LEFT";
   }
 

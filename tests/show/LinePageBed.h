@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/Program.h"
 #include "platform/Platform.h"
+#include "program/Program.h"
 #include "show/LinePageDriver.h"
 #include "show/LineRender.h"
 #include "show/SlideText.h"

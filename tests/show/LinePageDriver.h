@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Program.h"
+#include "program/Program.h"
 #include "show/LineRender.h"
 #include "show/SlideText.h"
 

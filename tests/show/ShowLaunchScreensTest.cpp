@@ -13,9 +13,9 @@
 #include "platform/qt/SSPanel.h"
 #include "platform/qt/SurfaceWidget.h"
 #include "show/ShowController.h"
-#include "show/ShowScreen.h"
-#include "show/ShowScreenBlank.h"
-#include "show/ShowScreens.h"
+#include "show/screens/ShowScreen.h"
+#include "show/screens/ShowScreenBlank.h"
+#include "show/screens/ShowScreens.h"
 #include "support/TestPlatform.h"
 
 using namespace lumora;

@@ -13,13 +13,13 @@
 #include <map>
 #include <string>
 
-#include "support/Recorders.h"
-#include "support/RecordingSurface.h"
-#include "foundation/Program.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
 #include "platform/EventPump.h"
 #include "platform/Platform.h"
+#include "program/Program.h"
+#include "support/Recorders.h"
+#include "support/RecordingSurface.h"
 
 namespace lumora::quiet {
 

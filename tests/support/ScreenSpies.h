@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "foundation/ScreenSeams.h"
-#include "show/SlideLine.h"
+#include "program/ScreenSeams.h"
+#include "program/SlideLine.h"
 
 namespace lumora::test {
 

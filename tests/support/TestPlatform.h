@@ -6,8 +6,8 @@
 #include "ScriptedDialogs.h"
 #include "TempDrive.h"
 #include "VirtualEventPump.h"
-#include "foundation/Program.h"
 #include "platform/Platform.h"
+#include "program/Program.h"
 
 namespace lumora::test {
 
