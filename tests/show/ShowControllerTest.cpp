@@ -293,12 +293,12 @@ TEST_F(ShowControllerTest, PreviewReturnsToTheEditorAndWritesNoLiveFiles) {
 
 TEST_F(ShowControllerTest, PreviewOfAnHtmlTextGoesToTheWebView) {
   program.show.PreviewHtml = "<html><body>Hi</body></html>";
-  program.show.FromBlank = 1;
+  program.show.FromBlank = ShowOrigin::HtmlPreview;
   ASSERT_TRUE(LaunchPreview(program));
   t.pump.RunPosted();
   EXPECT_EQ(webPages, (std::vector<std::string>{""}));
   EXPECT_EQ(Drawn(), "");
-  EXPECT_EQ(program.show.FromBlank, 0);  // used up by the page
+  EXPECT_EQ(program.show.FromBlank, ShowOrigin::None);  // used up by the page
 }
 
 TEST_F(ShowControllerTest, WebPageAndPictureItemsGoToTheirHooks) {
