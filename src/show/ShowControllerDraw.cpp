@@ -200,6 +200,9 @@ Drawn DrawCurrentPage(Program& program) {
       return Drawn::End;
     }
     if (line.Failed) {
+      // The editor's next Save As, or a drop on the selection screen, only
+      // clears this mark.
+      if (show.PreviewMode) show.text.LastLineFailed = true;
       ReportFailedLine(program, stored);
       return Drawn::End;
     }
