@@ -74,6 +74,39 @@ inline constexpr const char* kPageDelayTimer = "Form2.Timer4";  // a page's own 
 // The code that draws the current page again without moving.
 inline constexpr int kRedrawCode = -123;
 
+// The show's own codes for HandleShowKey, beside the classic key codes it
+// takes as they come (Escape, Space, keypad ., Select, Print, the digits and
+// the function keys). The values stay as they are: they travel through queued
+// keys, the letter codes are also the letter keys' codes, and the blank screen
+// hands its keys on untranslated.
+namespace showcode {
+inline constexpr int PreviousItem = 2;    // Page Up, Insert
+inline constexpr int LastItem = 5;        // End
+inline constexpr int NextItem = 14;       // Page Down, Delete; the automatic show after a last page
+inline constexpr int FirstItem = 20;      // Home
+inline constexpr int PreviousPage = 'B';  // 66: Left arrow
+inline constexpr int FirstPage = 'T';     // 84: Up arrow, keypad 1
+inline constexpr int LastPage = 'E';      // 69: Down arrow; Ctrl+E from the blank screen
+inline constexpr int NextPage = 'N';      // 78: Right arrow; the chorus and keypad page keys
+inline constexpr int TwoPagesOn = 'S';    // 83: S
+// The lower-case codes act as the capitals: keypad 2 (98) and keypad 5 (101)
+// handed on by the blank screen arrive as these.
+inline constexpr int PreviousPageLower = 'b';  // 98
+inline constexpr int FirstPageLower = 't';     // 116
+inline constexpr int LastPageLower = 'e';      // 101
+}  // namespace showcode
+
+// What the code being handled comes from, where that changes the move.
+enum class ShowOrigin {
+  None = 0,            // a launch, or any key of a running show
+  HtmlPreview = 1,     // the editor's preview of an HTML text: the pointer stays visible
+  BlankPageUp = 11,    // re-entered from the blank screen with Page Up: the item before
+  BlankPageDown = 12,  // re-entered from the blank screen with Page Down: the item after
+};
+
+// The automatic show: armed by its launch key, running once the first page is up.
+enum class AutoShow { Off, Starting, Running };
+
 // What the timed effects, pictures and media keep while a show runs. The
 // controller reads and clears the marks named here; the effects fill the rest.
 struct EffectState {
@@ -110,15 +143,14 @@ struct ShowState {
   // Set by the launch: the first page drawn hides the screens behind the show
   // and the pointer.
   bool FirstDisplay = false;
-  // 11 or 12: the show was re-entered from the blank screen with Page Up or
-  // Page Down; 1: the editor's preview of an HTML text (the pointer stays
-  // visible); else 0.
-  int FromBlank = 0;
+  // Re-entered from the blank screen, or the preview of an HTML text; used up
+  // by the code it was set for.
+  ShowOrigin FromBlank = ShowOrigin::None;
   // Escape ends the show: drawing and waiting loops end as soon as they see it.
   bool Stopping = false;
 
-  // 0 off, 1 starting, 2 running; rounds still to go, 0 for endless.
-  int AutoShowState = 0;
+  // The automatic show, and its rounds still to go (0 for endless).
+  AutoShow AutoShowState = AutoShow::Off;
   int AutoRounds = 0;
   // Seconds left of the current page's own delay (<AUTO><n>).
   double PageDelay = 0;

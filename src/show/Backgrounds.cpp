@@ -95,7 +95,7 @@ void Backgrounds::ShowPictureItem() {
   if (!table.HasItem(state.CurrentItem)) return;
   ShowItem& item = table.Item(state.CurrentItem);
   // The automatic show's next tick moves on to the next item.
-  if (state.AutoShowState != 0) item.PageCount = -1;
+  if (state.AutoShowState != AutoShow::Off) item.PageCount = -1;
 
   // A slow line or a blink of the page before stops where it is.
   const bool effectMayRun = state.effects.SlowDelay > 0 || state.effects.BlinkCount > 0;

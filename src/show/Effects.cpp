@@ -82,7 +82,7 @@ bool Effects::PauseAutoShow() {
 
 void Effects::ResumeAutoShow(bool paused) {
   const ShowState& state = show();
-  if (!paused || state.Stopping || state.AutoShowState == 0) return;
+  if (!paused || state.Stopping || state.AutoShowState == AutoShow::Off) return;
   if (!program_.platform.pump.TimerRunning(kAutoShowTimer)) {
     showsteps::StartAutoShowTimer(program_);
   }

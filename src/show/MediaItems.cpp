@@ -98,7 +98,7 @@ void MediaItems::ShowWebPage(const std::string& target) {
     view->SetVisible(true);
     view->SetFocus();
   }
-  state.FromBlank = 0;
+  state.FromBlank = ShowOrigin::None;
 }
 
 void MediaItems::CloseWebView() {

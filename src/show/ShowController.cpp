@@ -21,8 +21,18 @@ bool IsDigit(int code) { return code >= keys::Digit0 && code <= keys::Digit0 + 9
 bool IsFunctionKey(int code) { return code >= keys::F1 && code <= keys::F1 + 11; }
 
 // The codes a running show answers to besides the digits; any other is ignored.
-constexpr int kAcceptedCodes[] = {2,  5,  14, 20, 27, 32, 33, 35, 36, 37,  38,  40, 41,
-                                  42, 64, 66, 69, 78, 83, 84, 94, 98, 101, 110, 116};
+constexpr int kAcceptedCodes[] = {
+    // The moves between items and pages.
+    showcode::PreviousItem, showcode::LastItem, showcode::NextItem, showcode::FirstItem,
+    showcode::PreviousPage, showcode::FirstPage, showcode::LastPage, showcode::NextPage,
+    showcode::TwoPagesOn, showcode::PreviousPageLower, showcode::FirstPageLower,
+    showcode::LastPageLower,
+    // Keys taken as they come. Of the navigation keys only Left, Up and Down get
+    // here untranslated (from the blank screen), and they draw the page again.
+    keys::Escape, keys::Space, keys::Decimal, keys::Select, keys::Print, keys::PageUp, keys::End,
+    keys::Home, keys::Left, keys::Up, keys::Down,
+    // Accepted although no key sends them: they draw the page again.
+    64, 94};
 
 bool Accepted(int code) {
   return IsDigit(code) || std::find(std::begin(kAcceptedCodes), std::end(kAcceptedCodes), code) !=
@@ -47,13 +57,14 @@ Move ShowItem(Program& program) {
 // for, page 1.
 Move Jump(Program& program, int code) {
   ShowState& show = program.show;
-  const bool fromBlank = show.FromBlank == 11 || show.FromBlank == 12;
+  const bool fromBlank =
+      show.FromBlank == ShowOrigin::BlankPageUp || show.FromBlank == ShowOrigin::BlankPageDown;
   if (IsDigit(code)) show.JumpTarget = code == keys::Digit0 ? 10 : code - keys::Digit0;
   if (!fromBlank && show.JumpTarget == show.CurrentItem && show.CurrentPage == 1) {
     return Move::Nothing;
   }
   if (!fromBlank) show.CurrentItem = show.JumpTarget;
-  show.FromBlank = 0;
+  show.FromBlank = ShowOrigin::None;
   show.CurrentPage = 1;
   const int count = program.showTable.ItemCount;
   if (show.CurrentItem > count) {
@@ -71,19 +82,19 @@ Move PageMove(Program& program, int code, bool& handled) {
   const int pageCount = program.showTable.Item(show.CurrentItem).PageCount;
   handled = true;
   switch (code) {
-    case 'E':
-    case 'e':
+    case showcode::LastPage:
+    case showcode::LastPageLower:
       if (show.CurrentPage == pageCount) return Move::Nothing;
       show.CurrentPage = pageCount;
       return Move::Draw;
-    case 'T':
-    case 't':
+    case showcode::FirstPage:
+    case showcode::FirstPageLower:
       show.keep.KeepMode = false;
       if (show.CurrentPage == 1) return Move::Nothing;
       show.CurrentPage = 1;
       return Move::Draw;
-    case 'B':
-    case 'b':
+    case showcode::PreviousPage:
+    case showcode::PreviousPageLower:
       if (--show.CurrentPage < 1) {
         show.CurrentPage = 1;
         return Move::Nothing;
@@ -95,17 +106,17 @@ Move PageMove(Program& program, int code, bool& handled) {
   }
 }
 
-// Next page (78, 110, 32) or two pages on (83).
+// Next page (N, keypad ., space) or two pages on (S).
 Move NextPage(Program& program, int code) {
   ShowState& show = program.show;
   if (IsWebPageItem(program)) return Move::Draw;
   if (IsPictureItem(program)) return ShowItem(program);
   const int pageCount = program.showTable.Item(show.CurrentItem).PageCount;
   const int was = show.CurrentPage;
-  show.CurrentPage += code == 'S' ? 2 : 1;
+  show.CurrentPage += code == showcode::TwoPagesOn ? 2 : 1;
   if (show.CurrentPage <= pageCount) return Move::Draw;
   show.CurrentPage = pageCount;
-  return code == 'S' && was != pageCount ? Move::Draw : Move::Nothing;
+  return code == showcode::TwoPagesOn && was != pageCount ? Move::Draw : Move::Nothing;
 }
 
 }  // namespace
@@ -140,14 +151,14 @@ Move MoveFor(Program& program, int code) {
     jump = true;
   }
 
-  if (show.FromBlank == 0) HidePointer(program);
-  if (show.FromBlank == 11) {
+  if (show.FromBlank == ShowOrigin::None) HidePointer(program);
+  if (show.FromBlank == ShowOrigin::BlankPageUp) {
     if (--show.CurrentItem < 1) {
       show.CurrentItem = 1;
       return Move::Nothing;
     }
     jump = true;
-  } else if (show.FromBlank == 12) {
+  } else if (show.FromBlank == ShowOrigin::BlankPageDown) {
     ++show.CurrentItem;
     jump = true;
   }
@@ -167,16 +178,16 @@ Move MoveFor(Program& program, int code) {
   if (!Accepted(code)) return Move::Nothing;
 
   switch (code) {
-    case 20:  // first item
+    case showcode::FirstItem:
       NewItem(show);
       if (show.CurrentItem == 1) return Move::Nothing;
       show.CurrentItem = 1;
       return ShowItem(program);
-    case 14:  // next item
+    case showcode::NextItem:
       NewItem(show);
       ++show.CurrentItem;
       show.CurrentPage = 1;
-      if (show.AutoShowState != 0) {
+      if (show.AutoShowState != AutoShow::Off) {
         HideWebView(program);
         // The automatic show goes round again.
         if (show.CurrentItem > table.ItemCount) show.CurrentItem = 1;
@@ -185,14 +196,14 @@ Move MoveFor(Program& program, int code) {
         return Move::Nothing;
       }
       return ShowItem(program);
-    case 2:  // previous item
+    case showcode::PreviousItem:
       NewItem(show);
       if (--show.CurrentItem < 1) {
         show.CurrentItem = 1;
         return Move::Nothing;
       }
       return ShowItem(program);
-    case 5:  // last item
+    case showcode::LastItem:
       NewItem(show);
       if (show.CurrentItem == table.ItemCount) return Move::Nothing;
       show.CurrentItem = table.ItemCount;
@@ -206,7 +217,8 @@ Move MoveFor(Program& program, int code) {
     const Move move = PageMove(program, code, handled);
     if (handled) return move;
   }
-  if (code != 'N' && code != keys::Decimal && code != keys::Space && code != 'S') {
+  if (code != showcode::NextPage && code != keys::Decimal && code != keys::Space &&
+      code != showcode::TwoPagesOn) {
     return Move::Draw;
   }
   return NextPage(program, code);
@@ -214,9 +226,9 @@ Move MoveFor(Program& program, int code) {
 
 void Finish(Program& program) {
   ShowState& show = program.show;
-  show.FromBlank = 0;
-  if (show.AutoShowState == 1) {
-    show.AutoShowState = 2;
+  show.FromBlank = ShowOrigin::None;
+  if (show.AutoShowState == AutoShow::Starting) {
+    show.AutoShowState = AutoShow::Running;
     if (!program.platform.pump.TimerRunning(kAutoShowTimer)) StartAutoShowTimer(program);
   }
 }
@@ -327,7 +339,7 @@ void EndShowCleanup(Program& program) {
 }
 
 void StopAutoShow(Program& program) {
-  program.show.AutoShowState = 0;
+  program.show.AutoShowState = AutoShow::Off;
   program.platform.pump.StopTimer(kAutoShowTimer);
 }
 

@@ -16,11 +16,10 @@ namespace lumora {
 
 struct Program;
 
-// Handles one code: the translated key codes of the show screen (Escape 27,
-// previous item 2, next item 14, last item 5, first item 20, digits 48 to 57,
-// function keys 112 to 123, B/T/E/N/S and their lower-case codes, space 32,
-// keypad . 110, Select 41, Print 42, ...), or kRedrawCode to draw the current
-// page again.
+// Handles one code: the show's own codes (showcode::, in ShowState.h), the
+// classic key codes it takes as they come (Escape, the digits, the function
+// keys, space, keypad ., Select, Print, ...), or kRedrawCode to draw the
+// current page again.
 void HandleShowKey(Program& program, int code);
 
 // The show screen's key-down handler: translates a classic key code (with

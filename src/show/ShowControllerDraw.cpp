@@ -102,7 +102,7 @@ bool AutoAdvance(Program& program) {
     }
     --show.AutoRounds;
   }
-  HandleShowKey(program, show.CurrentPage < pageCount ? 'N' : 14);
+  HandleShowKey(program, show.CurrentPage < pageCount ? showcode::NextPage : showcode::NextItem);
   return true;
 }
 
@@ -181,7 +181,7 @@ Drawn DrawCurrentPage(Program& program) {
       if (show.Stopping) return Drawn::End;
       if (replaced()) return Drawn::Replaced;
       // The automatic show goes on once the movie has ended.
-      if (show.AutoShowState != 0) QueueShowKey(program, keys::Space);
+      if (show.AutoShowState != AutoShow::Off) QueueShowKey(program, keys::Space);
     }
     ApplyKeep(line, show.keep, &stored);
     // A movie stands alone on its page.
@@ -200,6 +200,9 @@ Drawn DrawCurrentPage(Program& program) {
       return Drawn::End;
     }
     if (line.Failed) {
+      // The editor's next Save As, or a drop on the selection screen, only
+      // clears this mark.
+      if (show.PreviewMode) show.text.LastLineFailed = true;
       ReportFailedLine(program, stored);
       return Drawn::End;
     }
@@ -218,7 +221,7 @@ Drawn DrawCurrentPage(Program& program) {
 void AfterPage(Program& program) {
   ShowState& show = program.show;
   EventPump& pump = program.platform.pump;
-  if (show.AutoShowState != 0 && show.PageDelay > 0 && !show.Stopping) {
+  if (show.AutoShowState != AutoShow::Off && show.PageDelay > 0 && !show.Stopping) {
     // The page's own delay stands in for the automatic show's wait: its
     // timer waits, and counts its full time again from the next page on.
     const long page = show.PagesDrawn;
@@ -229,7 +232,8 @@ void AfterPage(Program& program) {
         [&show, page] { return show.PageDelay <= 0 || show.Stopping || show.PagesDrawn != page; });
     if (show.PagesDrawn != page) {
       // A key drew another page during the wait and took over from this one.
-      if (!show.Stopping && show.AutoShowState != 0 && !pump.TimerRunning(kAutoShowTimer)) {
+      if (!show.Stopping && show.AutoShowState != AutoShow::Off &&
+          !pump.TimerRunning(kAutoShowTimer)) {
         StartAutoShowTimer(program);
       }
       return;
@@ -241,8 +245,8 @@ void AfterPage(Program& program) {
       // with delays follow one another without nesting.
       pump.Post([&program] {
         ShowState& s = program.show;
-        if (s.Stopping || s.Ended || s.AutoShowState == 0) return;
-        if (AutoAdvance(program) && !s.Stopping && s.AutoShowState != 0) {
+        if (s.Stopping || s.Ended || s.AutoShowState == AutoShow::Off) return;
+        if (AutoAdvance(program) && !s.Stopping && s.AutoShowState != AutoShow::Off) {
           StartAutoShowTimer(program);
         }
       });

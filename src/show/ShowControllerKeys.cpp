@@ -26,7 +26,7 @@ void ChorusKey(Program& program) {
   for (int page = 1; page <= item.PageCount; ++page) {
     if (slidetext::ContainsNoCase(item.Line(item.Page(page).StartLine), "<CHORUS>")) {
       show.CurrentPage = page - 1;
-      HandleShowKey(program, 'N');
+      HandleShowKey(program, showcode::NextPage);
       return;
     }
   }
@@ -36,7 +36,7 @@ void ChorusKey(Program& program) {
 // when it is blank. Not while an automatic show runs.
 void BlankOrRestorePage(Program& program) {
   ShowState& show = program.show;
-  if (show.AutoShowState != 0) return;
+  if (show.AutoShowState != AutoShow::Off) return;
   if (show.ScreenCleared) {
     show.ScreenCleared = false;
     HandleShowKey(program, kRedrawCode);
@@ -58,7 +58,7 @@ void ShowKeyDown(Program& program, int keyCode, int shift) {
   if (keyCode >= Numpad0 + 2 && keyCode <= Numpad0 + 9) {
     // Keypad 2 to 9: that page of the item.
     program.show.CurrentPage = keyCode - Numpad0 - 1;
-    HandleShowKey(program, 'N');
+    HandleShowKey(program, showcode::NextPage);
     return;
   }
   if ((keyCode >= Digit0 && keyCode <= Digit0 + 9) || (keyCode >= F1 && keyCode <= F1 + 11)) {
@@ -74,24 +74,24 @@ void ShowKeyDown(Program& program, int keyCode, int shift) {
       return;
     case PageUp:
     case Insert:
-      return HandleShowKey(program, 2);
+      return HandleShowKey(program, showcode::PreviousItem);
     case PageDown:
     case Delete:
-      return HandleShowKey(program, 14);
+      return HandleShowKey(program, showcode::NextItem);
     case End:
-      return HandleShowKey(program, 5);
+      return HandleShowKey(program, showcode::LastItem);
     case Home:
-      return HandleShowKey(program, 20);
+      return HandleShowKey(program, showcode::FirstItem);
     case Left:
-      return HandleShowKey(program, 'B');
+      return HandleShowKey(program, showcode::PreviousPage);
     case Up:
     case Numpad0 + 1:
-      return HandleShowKey(program, 'T');
+      return HandleShowKey(program, showcode::FirstPage);
     case Right:
     case 'N':
-      return HandleShowKey(program, 'N');
+      return HandleShowKey(program, showcode::NextPage);
     case Down:
-      return HandleShowKey(program, 'E');
+      return HandleShowKey(program, showcode::LastPage);
     case Add:
       return ShowPointer(program);
     case Subtract:
@@ -119,7 +119,7 @@ void BlankKeyDown(Program& program, int keyCode, int shift) {
   ShowScreensView& screens = *program.screens.shows;
   if (keyCode == keys::Escape) {
     // Back to the main screen.
-    show.FromBlank = 0;
+    show.FromBlank = ShowOrigin::None;
     showsteps::HideWebView(program);
     show.effects.CurrentBackground.clear();
     show.keep.KeepMode = false;
@@ -138,15 +138,16 @@ void BlankKeyDown(Program& program, int keyCode, int shift) {
   switch (keyCode) {
     case keys::PageUp:
     case keys::Insert:
-      show.FromBlank = 11;
+      show.FromBlank = ShowOrigin::BlankPageUp;
       HidePointer(program);
       return QueueShowKey(program, keys::PageUp);
     case keys::PageDown:
     case keys::Delete:
-      show.FromBlank = 12;
+      show.FromBlank = ShowOrigin::BlankPageDown;
       HidePointer(program);
       return QueueShowKey(program, keys::PageDown);
     case keys::End:
+      // Ctrl+E: the item's last page.
       HidePointer(program);
       return QueueShowKey(program, 'E', keys::CtrlMask);
     case keys::Home:

@@ -67,7 +67,7 @@ bool LaunchCategoryShow(Program& program, int category) {
 
   ShowState& show = program.show;
   ResetForLaunch(show);
-  show.FromBlank = 0;
+  show.FromBlank = ShowOrigin::None;
   show.PreviewMode = false;
   show.PreviewHtml.clear();
   if (!LoadCategoryShow(program, category, /*usePickList=*/true)) {
@@ -87,7 +87,7 @@ bool LaunchCategoryShow(Program& program, int category) {
 void ArmAutoShow(Program& program, int category) {
   if (category < 1 || category > kCategoryCount) return;
   program.show.AutoRounds = program.AutoShowRounds[static_cast<std::size_t>(category)];
-  program.show.AutoShowState = 1;
+  program.show.AutoShowState = AutoShow::Starting;
 }
 
 bool LaunchPreview(Program& program) {

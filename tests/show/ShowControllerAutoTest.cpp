@@ -34,7 +34,7 @@ class AutoShowTest : public test::ShowFixture {
 TEST_F(AutoShowTest, TwoRoundsGoThroughAllItemsTwiceAndStopOnTheLastPage) {
   Songs(3, 2);
   LaunchAutomatic(2);
-  EXPECT_EQ(program.show.AutoShowState, 2);
+  EXPECT_EQ(program.show.AutoShowState, AutoShow::Running);
   EXPECT_EQ(t.pump.Interval(kAutoShowTimer), 5000);
   t.pump.RunFor(120000);
   EXPECT_EQ(pages, (std::vector<std::string>{"0 1.1", "5000 1.2", "10000 2.1", "15000 2.2",
@@ -52,7 +52,7 @@ TEST_F(AutoShowTest, NoRoundCountRunsUntilEscape) {
   EXPECT_EQ(pages.size(), 21u);
   EXPECT_TRUE(t.pump.TimerRunning(kAutoShowTimer));
   Key(Escape);
-  EXPECT_EQ(program.show.AutoShowState, 0);
+  EXPECT_EQ(program.show.AutoShowState, AutoShow::Off);
   EXPECT_FALSE(t.pump.TimerRunning(kAutoShowTimer));
   t.pump.RunFor(100000);
   EXPECT_EQ(pages.size(), 21u);

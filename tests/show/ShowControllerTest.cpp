@@ -275,6 +275,27 @@ TEST_F(ShowControllerTest, ALineThatCannotBeShownEndsTheShow) {
   EXPECT_EQ(Live("session.dat"), "0\r\n");
 }
 
+TEST_F(ShowControllerTest, OnlyALineThatFailsInThePreviewLeavesTheFailedMark) {
+  // The mark is what makes the editor's next Save As only clear it.
+  const std::string text = "Fine\r\nBroken<arial><24><  ><99999999>\r\n";
+  for (const bool preview : {false, true}) {
+    SCOPED_TRACE(preview ? "preview" : "Category show");
+    t.dialogs.ExpectMessage("Cannot change the font color 99999999")
+        .ExpectMessage("ERROR", MsgAnswer::Ok, "Cannot display line in Broken");
+    if (preview) {
+      t.drive.Write("c:\\church\\aview.tx", text);
+      ASSERT_TRUE(LaunchPreview(program));
+      t.pump.RunPosted();
+      EXPECT_EQ(screens.back(), "hide Form2");
+    } else {
+      Items({File("bad.txt", text)});
+      Launch();
+    }
+    EXPECT_TRUE(t.dialogs.Done());
+    EXPECT_EQ(program.show.text.LastLineFailed, preview);
+  }
+}
+
 TEST_F(ShowControllerTest, PreviewReturnsToTheEditorAndWritesNoLiveFiles) {
   t.drive.Write("c:\\church\\aview.tx", "One\r\n\r\nTwo\r\n");
   ASSERT_TRUE(LaunchPreview(program));
@@ -293,12 +314,12 @@ TEST_F(ShowControllerTest, PreviewReturnsToTheEditorAndWritesNoLiveFiles) {
 
 TEST_F(ShowControllerTest, PreviewOfAnHtmlTextGoesToTheWebView) {
   program.show.PreviewHtml = "<html><body>Hi</body></html>";
-  program.show.FromBlank = 1;
+  program.show.FromBlank = ShowOrigin::HtmlPreview;
   ASSERT_TRUE(LaunchPreview(program));
   t.pump.RunPosted();
   EXPECT_EQ(webPages, (std::vector<std::string>{""}));
   EXPECT_EQ(Drawn(), "");
-  EXPECT_EQ(program.show.FromBlank, 0);  // used up by the page
+  EXPECT_EQ(program.show.FromBlank, ShowOrigin::None);  // used up by the page
 }
 
 TEST_F(ShowControllerTest, WebPageAndPictureItemsGoToTheirHooks) {

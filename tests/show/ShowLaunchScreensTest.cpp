@@ -93,7 +93,7 @@ TEST_F(ShowScreensTest, TheMainScreensCleanupLeavesALaunchingShowAlone) {
   shows.LaunchCategoryShow(1);
   shows.EndShowCleanup();  // the pointer crosses the main screen before the key is handled
   pump.RunPosted();
-  EXPECT_EQ(program.show.AutoShowState, 2);
+  EXPECT_EQ(program.show.AutoShowState, AutoShow::Running);
   EXPECT_FALSE(program.show.Stopping);
   EXPECT_TRUE(shows.ShowScreen().isVisible());
   QTest::keyClick(&shows.ShowScreen(), Qt::Key_Escape);

@@ -27,7 +27,7 @@ TEST_F(ShowLaunchTest, ZOnTheBlankScreenRunsCategoryOnesAutomaticShowForItsRound
   t.screens.effects.on.StartPageSound = [&] { drawn.push_back(At()); };
   BlankKey('Z', 'z');
   EXPECT_EQ(program.CurrentCategory, 1);
-  EXPECT_EQ(program.show.AutoShowState, 2);
+  EXPECT_EQ(program.show.AutoShowState, AutoShow::Running);
   t.pump.RunFor(60000);
   EXPECT_EQ(drawn, (std::vector<std::string>{"1.1", "2.1", "1.1", "2.1"}));
   EXPECT_FALSE(t.pump.TimerRunning(kAutoShowTimer));
@@ -42,7 +42,7 @@ TEST_F(ShowLaunchTest, ADigitOnTheBlankScreenStartsACategoryNotAnItem) {
   BlankKey('1', '1');
   EXPECT_EQ(program.CurrentCategory, 8);
   EXPECT_EQ(Drawn(), "I8P1");
-  EXPECT_EQ(program.show.AutoShowState, 0);
+  EXPECT_EQ(program.show.AutoShowState, AutoShow::Off);
 }
 
 TEST_F(ShowLaunchTest, TheLaunchTableInEitherCase) {
@@ -76,7 +76,7 @@ TEST_F(ShowLaunchTest, AKeyOfACategoryWithoutItemsDoesNothing) {
   BlankKey('S', 's');
   BlankKey('X', 'x');
   EXPECT_TRUE(screens.empty());
-  EXPECT_EQ(program.show.AutoShowState, 0);
+  EXPECT_EQ(program.show.AutoShowState, AutoShow::Off);
   EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
@@ -107,7 +107,7 @@ TEST_F(ShowLaunchTest, ADeletedFileStopsTheLaunchWithTheLoadError) {
   EXPECT_TRUE(t.keyState.numLock);
   EXPECT_FALSE(t.dialogs.busy());
   // The armed automatic show does not carry over to the next launch.
-  EXPECT_EQ(program.show.AutoShowState, 0);
+  EXPECT_EQ(program.show.AutoShowState, AutoShow::Off);
 }
 
 TEST_F(ShowLaunchTest, ALaunchMakesTheCategoryCurrentWithItsFont) {
