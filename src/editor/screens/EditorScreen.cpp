@@ -3,6 +3,7 @@
 // routines reach it, and the way back.
 #include "editor/screens/EditorScreen.h"
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -89,9 +90,7 @@ void Form14::BuildPanels() {
   Drives& drives = program_.platform.drives;
   FilePanel = new QWidget(face_);
   FilePanel->setObjectName("FilePanel");
-  Drive2 = NewBrowserBox<DriveListBox>(drives, FilePanel, "Drive2");
-  Dir2 = NewBrowserBox<DirListBox>(drives, FilePanel, "Dir2");
-  File2 = NewBrowserBox<FileListBox>(drives, FilePanel, "File2");
+  std::tie(Drive2, Dir2, File2) = NewBrowserBoxes(drives, FilePanel, "Drive2", "Dir2", "File2");
   File2->setSelectionMode(QAbstractItemView::SingleSelection);
   FilePanel->hide();
 
@@ -99,9 +98,7 @@ void Form14::BuildPanels() {
   // stays closed.
   PicturePanel = new QWidget(face_);
   PicturePanel->setObjectName("PicturePanel");
-  Drive1 = NewBrowserBox<DriveListBox>(drives, PicturePanel, "Drive1");
-  Dir1 = NewBrowserBox<DirListBox>(drives, PicturePanel, "Dir1");
-  File1 = NewBrowserBox<FileListBox>(drives, PicturePanel, "File1");
+  std::tie(Drive1, Dir1, File1) = NewBrowserBoxes(drives, PicturePanel, "Drive1", "Dir1", "File1");
   File1->setPattern(kPicturePattern);
   Image1 = NewPicturePreview(PicturePanel, "Image1");
   Command3D32 = NewSelectionButton(PicturePanel, "Command3D32", kPictureButton, this);
@@ -109,10 +106,7 @@ void Form14::BuildPanels() {
     PicturePanel->hide();
     LayOut();
   });
-  connect(Drive1, &DriveListBox::driveChanged, this, [this] {
-    if (!opening_) FollowDriveChange(program_.platform.dialogs, *Drive1, *Dir1);
-  });
-  connect(Dir1, &DirListBox::pathChanged, this, [this] { File1->setPath(Dir1->path()); });
+  ConnectBrowserBoxes(this, program_.platform.dialogs, *Drive1, *Dir1, File1, opening_);
   PicturePanel->hide();
 }
 

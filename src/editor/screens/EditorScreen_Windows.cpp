@@ -155,13 +155,8 @@ void Form14::ClipboardCommand(void (QPlainTextEdit::*command)(), bool changesTex
 void Form14::ConnectFilePanel() {
   File2->viewport()->installEventFilter(this);
   File2->installEventFilter(this);
-  connect(Drive2, &DriveListBox::driveChanged, this, [this] {
-    if (!opening_) FollowDriveChange(program_.platform.dialogs, *Drive2, *Dir2);
-  });
-  connect(Dir2, &DirListBox::pathChanged, this, [this] {
-    program_.editor.FilePanelDir = Dir2->path();
-    File2->setPath(Dir2->path());
-  });
+  ConnectBrowserBoxes(this, program_.platform.dialogs, *Drive2, *Dir2, File2, opening_,
+                      [this] { program_.editor.FilePanelDir = Dir2->path(); });
   connect(File2, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { CheckFileReadable(program_, FromQ(item->text())); });
   connect(File2, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {

@@ -3,7 +3,7 @@
 #include "files/screens/EditAFileScreen.h"
 #include "ui/Navigation.h"
 
-#include <array>
+#include <tuple>
 #include <vector>
 
 #include <QAction>
@@ -47,10 +47,8 @@ Form9::Form9(Program& program, Navigation& navigation, QWidget* mainScreen, QWid
   BuildControls();
   BuildMenus();
 
-  connect(Drive1, &DriveListBox::driveChanged, this, [this] {
-    if (!opening_) FollowDriveChange(program_.platform.dialogs, *Drive1, *Dir1);
-  });
-  connect(Dir1, &DirListBox::pathChanged, this, [this] { DirChanged(); });
+  ConnectBrowserBoxes(this, program_.platform.dialogs, *Drive1, *Dir1, File1, opening_,
+                      [this] { DirChanged(); });
   // A click or an arrow key makes a file current; it is previewed at once.
   connect(File1, &QListWidget::currentRowChanged, this, [this] {
     if (!opening_) PreviewCurrentFile();
@@ -63,16 +61,14 @@ Form9::Form9(Program& program, Navigation& navigation, QWidget* mainScreen, QWid
   connect(Command3D3, &QPushButton::clicked, this, [this] { navigation_.CancelSearch(); });
   SetFaceColor(*face_, program_.ProgramColor);
   SetPreview(false);
-  SetLabels(kEditRestTexts);
+  SetPreviewTexts(textPreview_, kEditRestTexts);
 }
 
 Form9::~Form9() = default;
 
 void Form9::BuildControls() {
-  Drives& drives = program_.platform.drives;
-  Drive1 = NewBrowserBox<DriveListBox>(drives, face_, "Drive1");
-  Dir1 = NewBrowserBox<DirListBox>(drives, face_, "Dir1");
-  File1 = NewBrowserBox<FileListBox>(drives, face_, "File1");
+  std::tie(Drive1, Dir1, File1) =
+      NewBrowserBoxes(program_.platform.drives, face_, "Drive1", "Dir1", "File1");
   File1->setSelectionMode(QAbstractItemView::SingleSelection);
   File1->setPattern(kSlideTextPattern);
   File1->viewport()->installEventFilter(this);
@@ -94,17 +90,11 @@ void Form9::BuildControls() {
   Panel3D1->setWordWrap(true);
   Panel3D3->setWordWrap(true);
 
-  Label2 = NewPreviewLabel(face_, "Label2");
-  Label3 = NewPreviewLabel(face_, "Label3");
-  Label4 = NewPreviewLabel(face_, "Label4");
-  Label5 = NewPreviewLabel(face_, "Label5");
-  Label6 = NewPreviewLabel(face_, "Label6");
+  textPreview_ = NewTextPreview(face_, 2, Label2, Label3, Label4, Label5, Label6);
   Image1 = NewPicturePreview(face_, "Image1");
   Image1->installEventFilter(this);
 
-  auto button = [this](const char* name, const char* caption) {
-    return NewSelectionButton(face_, name, caption, this);
-  };
+  const ScreenButtons button{face_, this};
   Command3D1 = button("Command3D1", "VIEW OFF");
   Command3D2 = button("Command3D2", "VIEW ON");
   Command3D14 = button("Command3D14", "EDIT GRAPHICS");
@@ -178,17 +168,16 @@ void Form9::LayOut() {
       {Command3D3, {0.42, 0.84, 0.25, 0.06}, 10, true},
       {Image1, {0.69, 0.10, 0.30, 0.55}, 0, false},
   };
-  const std::array<QLabel*, 5> labels = {Label2, Label3, Label4, Label5, Label6};
-  for (size_t i = 0; i < labels.size(); ++i)
+  for (size_t i = 0; i < textPreview_.size(); ++i)
     places.push_back(
-        {labels[i], {0.69, 0.10 + 0.11 * static_cast<double>(i), 0.30, 0.11}, 10, true});
+        {textPreview_[i], {0.69, 0.10 + 0.11 * static_cast<double>(i), 0.30, 0.11}, 10, true});
   PlaceControls(places, *face_);
 }
 
 void Form9::Open(int category) {
   opening_ = true;
   currentDirectory_ = OpenEditAFile(program_, state_, category);
-  SetLabels(kEditRestTexts);
+  SetPreviewTexts(textPreview_, kEditRestTexts);
   const std::string pattern = OpeningPattern(program_, state_, category);
   if (!pattern.empty()) File1->setPattern(pattern);
   Drive1->setDrive(currentDirectory_);
@@ -234,18 +223,6 @@ std::string Form9::CurrentPath() const {
   return name.empty() ? std::string() : JoinPath(File1->path(), name);
 }
 
-void Form9::SetLabels(const PreviewLines& texts) {
-  const std::array<QLabel*, 5> labels = {Label2, Label3, Label4, Label5, Label6};
-  for (size_t i = 0; i < labels.size(); ++i) labels[i]->setText(ToQ(texts[i]));
-}
-
-void Form9::SetLabelsVisible(bool visible) {
-  for (QLabel* label : {Label2, Label3, Label4, Label5, Label6}) {
-    label->setVisible(visible);
-    if (visible) label->raise();
-  }
-}
-
 void Form9::SetPreview(bool on) {
   state_.PreviewOn = on;
   // The active button stays pressed in black, the other raised in grey.
@@ -259,9 +236,9 @@ void Form9::SetPreview(bool on) {
     return;
   }
   Command3D14->hide();
-  SetLabels(kViewOffRestTexts);
+  SetPreviewTexts(textPreview_, kViewOffRestTexts);
   ClearPicturePreview(*Image1);
-  SetLabelsVisible(true);
+  SetPreviewVisible(textPreview_, true);
 }
 
 void Form9::PreviewCurrentFile(bool fromViewOn) {
@@ -272,17 +249,17 @@ void Form9::PreviewCurrentFile(bool fromViewOn) {
     case EditPreview::Text:
       ClearPicturePreview(*Image1);
       Command3D14->hide();
-      SetLabelsVisible(true);
-      SetLabels(ShowFirstLines(program_.platform.drives, CurrentPath()));
+      SetPreviewVisible(textPreview_, true);
+      SetPreviewTexts(textPreview_, ShowFirstLines(program_.platform.drives, CurrentPath()));
       return;
     case EditPreview::Picture: {
       Command3D14->show();
-      SetLabelsVisible(false);
+      SetPreviewVisible(textPreview_, false);
       std::string error;
       const std::string path = CurrentPath();
       if (!LoadPicturePreview(program_, *Image1, path, error) && !error.empty())
         program_.platform.dialogs.Message(LowerCase(path), UpperCase(error), MsgIcon::Exclamation);
-      SetLabels({" ", " ", " ", " ", " "});
+      SetPreviewTexts(textPreview_, {" ", " ", " ", " ", " "});
       return;
     }
   }
@@ -333,12 +310,11 @@ void Form9::ReturnToCurrentDirectory() {
 }
 
 void Form9::DirChanged() {
-  File1->setPath(Dir1->path());
   WriteTotal();
   if (opening_ || !EndsAsText(File1->fileName())) return;
   ClearPicturePreview(*Image1);
   Command3D14->hide();
-  SetLabelsVisible(false);
+  SetPreviewVisible(textPreview_, false);
 }
 
 void Form9::WriteTotal() { Panel3D5->setCaption(FileCountText(File1->count())); }

@@ -90,8 +90,6 @@ class Form9 : public QMainWindow {
   void BuildMenus();
   void LayOut();
   void ShowScreen();
-  void SetLabels(const PreviewLines& texts);
-  void SetLabelsVisible(bool visible);
   void WriteTotal();
   void ReturnToCurrentDirectory();
   void DirChanged();
@@ -102,6 +100,7 @@ class Form9 : public QMainWindow {
   Navigation& navigation_;
   QPointer<QWidget> mainScreen_;
   QWidget* face_ = nullptr;
+  TextPreview textPreview_{};  // Label2 to Label6
   EditAFile state_;
   std::string currentDirectory_;  // the Category's directory, where the View items return
   bool opening_ = false;          // Open() sets the boxes: their change handlers keep quiet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QApplication>
 #include <QDrag>
@@ -35,6 +36,31 @@ constexpr int kLightGrey = 7;
 constexpr int kBrightWhite = 15;
 
 QColor Palette(int number) { return ClassicColor(PaletteColor(number)); }
+
+// A 3D panel or button, named, with its caption in blue on grey.
+template <typename Control>
+Control* NewBlueOnGrey(QWidget* parent, const char* name, const std::string& caption) {
+  auto* control = new Control(caption, parent);
+  control->setObjectName(name);
+  control->setBackColor(Palette(kLightGrey));
+  control->setForeColor(Palette(kBlue));
+  return control;
+}
+
+template <typename Box>
+Box* NewBrowserBox(Drives& drives, QWidget* parent, const char* name) {
+  auto* box = new Box(drives, parent);
+  box->setObjectName(name);
+  return box;
+}
+
+void FollowDriveChange(Dialogs& dialogs, DriveListBox& drive, DirListBox& dir) {
+  std::string error;
+  if (dir.setPath(drive.drive() + "\\", &error)) return;
+  dialogs.Message(error, "");
+  const QSignalBlocker block(&drive);
+  drive.setDrive(dir.path());
+}
 
 }  // namespace
 
@@ -83,19 +109,12 @@ QListWidget* NewSelectionListBox(QWidget* parent, const char* name) {
 }
 
 SSPanel* NewSelectionPanel(QWidget* parent, const char* name, const std::string& caption) {
-  auto* panel = new SSPanel(caption, parent);
-  panel->setObjectName(name);
-  panel->setBackColor(Palette(kLightGrey));
-  panel->setForeColor(Palette(kBlue));
-  return panel;
+  return NewBlueOnGrey<SSPanel>(parent, name, caption);
 }
 
 SSCommand* NewSelectionButton(QWidget* parent, const char* name, const std::string& caption,
                               QObject* keys) {
-  auto* button = new SSCommand(caption, parent);
-  button->setObjectName(name);
-  button->setBackColor(Palette(kLightGrey));
-  button->setForeColor(Palette(kBlue));
+  auto* button = NewBlueOnGrey<SSCommand>(parent, name, caption);
   button->installEventFilter(keys);
   return button;
 }
@@ -118,6 +137,27 @@ QLabel* NewPicturePreview(QWidget* parent, const char* name) {
   image->setObjectName(name);
   image->setScaledContents(true);
   return image;
+}
+
+TextPreview NewTextPreview(QWidget* parent, int first, QLabel*& line1, QLabel*& line2,
+                           QLabel*& line3, QLabel*& line4, QLabel*& line5) {
+  int number = first;
+  for (QLabel** line : {&line1, &line2, &line3, &line4, &line5}) {
+    const std::string name = "Label" + std::to_string(number++);
+    *line = NewPreviewLabel(parent, name.c_str());
+  }
+  return {line1, line2, line3, line4, line5};
+}
+
+void SetPreviewTexts(const TextPreview& preview, const PreviewLines& texts) {
+  for (size_t i = 0; i < preview.size(); ++i) preview[i]->setText(ToQ(texts[i]));
+}
+
+void SetPreviewVisible(const TextPreview& preview, bool visible) {
+  for (QLabel* label : preview) {
+    label->setVisible(visible);
+    if (visible) label->raise();
+  }
 }
 
 QWidget* NewScreenFace(QMainWindow& screen, const char* name, QObject* events) {
@@ -238,12 +278,25 @@ void StartSelectionDrag(QWidget& from, const std::string& source, const std::str
   drag->exec(Qt::CopyAction);
 }
 
-void FollowDriveChange(Dialogs& dialogs, DriveListBox& drive, DirListBox& dir) {
-  std::string error;
-  if (dir.setPath(drive.drive() + "\\", &error)) return;
-  dialogs.Message(error, "");
-  const QSignalBlocker block(&drive);
-  drive.setDrive(dir.path());
+BrowserBoxes NewBrowserBoxes(Drives& drives, QWidget* parent, const char* driveName,
+                             const char* dirName, const char* fileName) {
+  auto* drive = NewBrowserBox<DriveListBox>(drives, parent, driveName);
+  auto* dir = NewBrowserBox<DirListBox>(drives, parent, dirName);
+  auto* file = fileName ? NewBrowserBox<FileListBox>(drives, parent, fileName) : nullptr;
+  return {drive, dir, file};
+}
+
+void ConnectBrowserBoxes(QObject* owner, Dialogs& dialogs, DriveListBox& drive, DirListBox& dir,
+                         FileListBox* file, const bool& quiet, std::function<void()> dirChanged) {
+  QObject::connect(&drive, &DriveListBox::driveChanged, owner, [&dialogs, &drive, &dir, &quiet] {
+    if (!quiet) FollowDriveChange(dialogs, drive, dir);
+  });
+  if (!file && !dirChanged) return;
+  QObject::connect(&dir, &DirListBox::pathChanged, owner,
+                   [&dir, file, then = std::move(dirChanged)] {
+                     if (file) file->setPath(dir.path());
+                     if (then) then();
+                   });
 }
 
 void PlaceByFractions(QWidget& widget, const FractionRect& rect, const QWidget& face) {

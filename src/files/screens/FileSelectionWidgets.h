@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QPoint>
@@ -18,10 +21,10 @@ class QEvent;
 class QObject;
 class QWidget;
 
-// What the file selection and order list screens share between their widgets
-// and the list routines: a visible list box with the hidden list box of
-// paths behind it read into a FileSelectionList and written back, a file list
-// box read into a FileBoxSelection, and the picture previews.
+// What the screens that browse and pick files share (the file selection, order
+// list, archive, edit-a-file and editor screens): the making of their named
+// controls, browsers and previews, their faces and layout, the list boxes
+// read into the list routines and written back, and the drags between them.
 namespace lumora {
 
 class DirListBox;
@@ -39,7 +42,7 @@ void ShowListPair(const FileSelectionList& list, QListWidget& visible, QListWidg
 // The directory, selected names and current file of a file list box.
 FileBoxSelection ReadFileBox(const FileListBox& box);
 
-// The controls of both screens, named: a list box with extended
+// The controls of these screens, named: a list box with extended
 // (Shift/Ctrl) selection, a grey 3D panel and a grey 3D button in blue
 // letters (the button's keys go through `keys` first), a centred preview
 // label in blue on white, and a stretched picture preview.
@@ -49,6 +52,28 @@ SSCommand* NewSelectionButton(QWidget* parent, const char* name, const std::stri
                               QObject* keys);
 QLabel* NewPreviewLabel(QWidget* parent, const char* name);
 QLabel* NewPicturePreview(QWidget* parent, const char* name);
+
+// The buttons of one screen: button(name, caption) makes one on its face,
+// its keys going through the screen first.
+struct ScreenButtons {
+  QWidget* face;
+  QObject* keys;
+  SSCommand* operator()(const char* name, const std::string& caption) const {
+    return NewSelectionButton(face, name, caption, keys);
+  }
+};
+
+// A text preview: five preview labels in a column, one for each of a file's
+// first lines, top first.
+using TextPreview = std::array<QLabel*, 5>;
+// Makes the labels of a text preview into the screen's members, top first.
+// Each is named as its member: "Label" and its number, the screens numbering
+// them on from `first`.
+TextPreview NewTextPreview(QWidget* parent, int first, QLabel*& line1, QLabel*& line2,
+                           QLabel*& line3, QLabel*& line4, QLabel*& line5);
+void SetPreviewTexts(const TextPreview& preview, const PreviewLines& texts);
+// Shown, the labels stand over the picture preview that shares their place.
+void SetPreviewVisible(const TextPreview& preview, bool visible);
 
 // The face of a screen: the central widget on which its controls stand, in
 // the program colour, its mouse moves reported to `events`. The window is
@@ -100,12 +125,7 @@ DragStep FollowDragMouse(QWidget* list, QEvent* event, DragPress& press);
 // the data names `source`, the drag image shows a file icon and `text`.
 void StartSelectionDrag(QWidget& from, const std::string& source, const std::string& text);
 
-// A drive box changed: its directory box goes to the drive's root; when
-// that fails the error text is shown and the drive box goes back to the
-// directory's drive.
-void FollowDriveChange(Dialogs& dialogs, DriveListBox& drive, DirListBox& dir);
-
-// Both screens place their controls as fractions of their face, so they fill
+// The screens place their controls as fractions of their face, so they fill
 // any display.
 struct FractionRect {
   double left, top, width, height;
@@ -123,12 +143,21 @@ struct ControlPlacement {
 // Places each control on the face, its font scaled with the face's height.
 void PlaceControls(const std::vector<ControlPlacement>& places, const QWidget& face);
 
-// A drive, directory or file list box on the file system, named.
-template <typename Box>
-Box* NewBrowserBox(Drives& drives, QWidget* parent, const char* name) {
-  auto* box = new Box(drives, parent);
-  box->setObjectName(name);
-  return box;
-}
+// A browser: a drive, a directory and a file list box on the file system,
+// named and made in that order, which is their tab order. Without `fileName`
+// there is no file list box: the browser picks a directory.
+using BrowserBoxes = std::tuple<DriveListBox*, DirListBox*, FileListBox*>;
+BrowserBoxes NewBrowserBoxes(Drives& drives, QWidget* parent, const char* driveName,
+                             const char* dirName, const char* fileName = nullptr);
+
+// Keeps a browser's boxes in step for `owner`. A drive change takes the
+// directory box to the drive's root; when that fails the error text is shown
+// and the drive box goes back to the directory's drive. While `quiet` holds
+// (the screen is setting the boxes itself) a drive change is left alone. A
+// directory change shows the directory in the file list box, then runs
+// `dirChanged`.
+void ConnectBrowserBoxes(QObject* owner, Dialogs& dialogs, DriveListBox& drive, DirListBox& dir,
+                         FileListBox* file, const bool& quiet,
+                         std::function<void()> dirChanged = {});
 
 }  // namespace lumora

@@ -3,6 +3,7 @@
 // way back.
 #include "service/screens/ArchiveScreen.h"
 
+#include <tuple>
 #include <vector>
 
 #include <QAction>
@@ -52,13 +53,9 @@ Form4::Form4(Program& program, QWidget* mainScreen, Form6* selectionScreen, QWid
   connect(Command3D2, &QPushButton::clicked, this, [this] { DeleteFiles(); });
   connect(Command3D4, &QPushButton::clicked, this, [this] { MoveFiles(); });
   connect(Command3D5, &QPushButton::clicked, this, [this] { CreateDirectory(); });
-  connect(Drive1, &DriveListBox::driveChanged, this, [this] {
-    if (!opening_) FollowDriveChange(program_.platform.dialogs, *Drive1, *Dir1);
-  });
-  connect(Drive2, &DriveListBox::driveChanged, this, [this] {
-    if (!opening_) FollowDriveChange(program_.platform.dialogs, *Drive2, *Dir2);
-  });
-  connect(Dir1, &DirListBox::pathChanged, this, [this] { File1->setPath(Dir1->path()); });
+  Dialogs& dialogs = program_.platform.dialogs;
+  ConnectBrowserBoxes(this, dialogs, *Drive1, *Dir1, File1, opening_);
+  ConnectBrowserBoxes(this, dialogs, *Drive2, *Dir2, nullptr, opening_);
   SetFaceColor(*face_, program_.ProgramColor);
 }
 
@@ -66,11 +63,9 @@ Form4::~Form4() = default;
 
 void Form4::BuildControls() {
   Drives& drives = program_.platform.drives;
-  Drive1 = NewBrowserBox<DriveListBox>(drives, face_, "Drive1");
-  Dir1 = NewBrowserBox<DirListBox>(drives, face_, "Dir1");
-  File1 = NewBrowserBox<FileListBox>(drives, face_, "File1");
-  Drive2 = NewBrowserBox<DriveListBox>(drives, face_, "Drive2");
-  Dir2 = NewBrowserBox<DirListBox>(drives, face_, "Dir2");
+  std::tie(Drive1, Dir1, File1) = NewBrowserBoxes(drives, face_, "Drive1", "Dir1", "File1");
+  // The destination is a directory: it has no file list box.
+  std::tie(Drive2, Dir2, std::ignore) = NewBrowserBoxes(drives, face_, "Drive2", "Dir2");
 
   list1 = NewSelectionListBox(face_, "list1");
   list1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -83,9 +78,7 @@ void Form4::BuildControls() {
   Panel3D2 = NewSelectionPanel(face_, "Panel3D2", "DESTINATION");
   Panel3D3 = NewSelectionPanel(face_, "Panel3D3", kHint);
 
-  auto button = [this](const char* name, const char* caption) {
-    return NewSelectionButton(face_, name, caption, this);
-  };
+  const ScreenButtons button{face_, this};
   Command3D3 = button("Command3D3", "ADD TO LIST");
   Command3D6 = button("Command3D6", "CLEAR LIST");
   Command3D2 = button("Command3D2", "DELETE FROM HARD DRIVE");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -65,13 +66,9 @@ void Form6::ShowFileCount(const std::string& text) { Panel3D11->setCaption(text)
 
 void Form6::BuildControls() {
   Drives& drives = program_.platform.drives;
-  Drive1 = NewBrowserBox<DriveListBox>(drives, face_, "Drive1");
-  Dir1 = NewBrowserBox<DirListBox>(drives, face_, "Dir1");
-  File1 = NewBrowserBox<FileListBox>(drives, face_, "File1");
+  std::tie(Drive1, Dir1, File1) = NewBrowserBoxes(drives, face_, "Drive1", "Dir1", "File1");
   File1->setPattern(kSlideTextPattern);
-  Drive2 = NewBrowserBox<DriveListBox>(drives, face_, "Drive2");
-  Dir2 = NewBrowserBox<DirListBox>(drives, face_, "Dir2");
-  File2 = NewBrowserBox<FileListBox>(drives, face_, "File2");
+  std::tie(Drive2, Dir2, File2) = NewBrowserBoxes(drives, face_, "Drive2", "Dir2", "File2");
   File2->setPattern(kPicturePattern);
 
   list1 = NewSelectionListBox(face_, "list1");
@@ -97,14 +94,10 @@ void Form6::BuildControls() {
   SSPanel1 = NewSelectionPanel(face_, "SSPanel1",
                                "To view these background graphic files, Use the spacebar key");
 
-  Label2 = NewPreviewLabel(face_, "Label2");
-  Label3 = NewPreviewLabel(face_, "Label3");
-  Label4 = NewPreviewLabel(face_, "Label4");
-  Label5 = NewPreviewLabel(face_, "Label5");
-  Label6 = NewPreviewLabel(face_, "Label6");
+  textPreview_ = NewTextPreview(face_, 2, Label2, Label3, Label4, Label5, Label6);
   Image2 = NewPicturePreview(face_, "Image2");
   Image1 = NewPicturePreview(face_, "Image1");
-  SetPreviewTexts(kSelectionRestTexts);
+  SetPreviewTexts(textPreview_, kSelectionRestTexts);
 
   for (QWidget* box : {static_cast<QWidget*>(File1), static_cast<QWidget*>(File2)}) {
     box->installEventFilter(this);
@@ -122,9 +115,7 @@ void Form6::BuildControls() {
 }
 
 void Form6::BuildButtons() {
-  auto button = [this](const char* name, const char* caption) {
-    return NewSelectionButton(face_, name, caption, this);
-  };
+  const ScreenButtons button{face_, this};
   Command3D2 = button("Command3D2", "REMOVE");
   Command3D15 = button("Command3D15", "REPLACE");
   Command3D17 = button("Command3D17", "COPY - ADD");
@@ -238,8 +229,8 @@ void Form6::Open(int category) {
   File2->clearFileName();
   opening_ = false;
 
-  SetPreviewTexts(kSelectionRestTexts);
-  SetLabelsVisible(true);
+  SetPreviewTexts(textPreview_, kSelectionRestTexts);
+  SetPreviewVisible(textPreview_, true);
   ClearPicturePreview(*Image1);
   ClearPicturePreview(*Image2);
   HideWebPreview();
@@ -282,18 +273,6 @@ void Form6::RefreshFileCounts() {
   Panel3D11->setCaption(FileCountText(File1->count()));
 }
 
-void Form6::SetPreviewTexts(const PreviewLines& texts) {
-  const std::array<QLabel*, 5> labels = {Label2, Label3, Label4, Label5, Label6};
-  for (size_t i = 0; i < labels.size(); ++i) labels[i]->setText(ToQ(texts[i]));
-}
-
-void Form6::SetLabelsVisible(bool visible) {
-  for (QLabel* label : {Label2, Label3, Label4, Label5, Label6}) label->setVisible(visible);
-  if (visible) {
-    for (QLabel* label : {Label2, Label3, Label4, Label5, Label6}) label->raise();
-  }
-}
-
 void Form6::HideWebPreview() {
   WebBrowser1->Navigate("");
   WebBrowser1->SetVisible(false);
@@ -307,7 +286,7 @@ void Form6::ReturnToMainScreen() {
 void Form6::OkClick() {
   HideWebPreview();
   SSPanel1->show();
-  SetPreviewTexts(kSelectionRestTexts);
+  SetPreviewTexts(textPreview_, kSelectionRestTexts);
   ClearPicturePreview(*Image2);
   if (!RefreshSelectionCounts()) return;
   Dialogs& dialogs = program_.platform.dialogs;

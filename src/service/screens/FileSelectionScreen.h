@@ -127,8 +127,6 @@ class Form6 : public QMainWindow, public SelectionView {
   void ApplyProgramColor();
   void ReturnToMainScreen();
   void ApplyViewModePattern();
-  void SetPreviewTexts(const PreviewLines& texts);
-  void SetLabelsVisible(bool visible);
   void HideWebPreview();
 
   // FileSelectionScreen_Lists.cpp: the list buttons and the list boxes.
@@ -154,7 +152,6 @@ class Form6 : public QMainWindow, public SelectionView {
   // FileSelectionScreen_Browse.cpp: the drive, directory and file list
   // boxes, the previews and the graphics editors.
   void ConnectBrowsers();
-  void DriveChanged(DriveListBox* drive, DirListBox* dir);
   void File1Click();
   void File1Space();
   void File1DoubleClick();
@@ -183,6 +180,7 @@ class Form6 : public QMainWindow, public SelectionView {
   std::unique_ptr<WebView> webView_;
   std::unique_ptr<Form13> orderList_;
   QWidget* face_ = nullptr;
+  TextPreview textPreview_{};  // Label2 to Label6
   FileSelection selection_;
   int viewModeApplied_ = 0;  // the view mode whose pattern File1 has
   bool opening_ = false;     // Open() sets the boxes: their change handlers keep quiet

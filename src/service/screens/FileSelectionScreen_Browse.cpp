@@ -26,24 +26,15 @@ constexpr const char* kNothingSelected =
 }  // namespace
 
 void Form6::ConnectBrowsers() {
-  connect(Drive1, &DriveListBox::driveChanged, this, [this] { DriveChanged(Drive1, Dir1); });
-  connect(Drive2, &DriveListBox::driveChanged, this, [this] { DriveChanged(Drive2, Dir2); });
-  connect(Dir1, &DirListBox::pathChanged, this, [this] {
-    File1->setPath(Dir1->path());
-    RefreshFileCounts();
-  });
-  connect(Dir2, &DirListBox::pathChanged, this, [this] {
-    File2->setPath(Dir2->path());
-    RefreshFileCounts();
-  });
+  Dialogs& dialogs = program_.platform.dialogs;
+  ConnectBrowserBoxes(this, dialogs, *Drive1, *Dir1, File1, opening_,
+                      [this] { RefreshFileCounts(); });
+  ConnectBrowserBoxes(this, dialogs, *Drive2, *Dir2, File2, opening_,
+                      [this] { RefreshFileCounts(); });
   connect(File1, &QListWidget::itemClicked, this, [this] { File1Click(); });
   connect(File1, &QListWidget::itemDoubleClicked, this, [this] { File1DoubleClick(); });
   connect(File2, &QListWidget::itemClicked, this, [this] { File2Click(); });
   connect(File2, &QListWidget::itemDoubleClicked, this, [this] { File2DoubleClick(); });
-}
-
-void Form6::DriveChanged(DriveListBox* drive, DirListBox* dir) {
-  if (!opening_) FollowDriveChange(program_.platform.dialogs, *drive, *dir);
 }
 
 void Form6::File1Click() {
@@ -59,12 +50,12 @@ void Form6::File1Click() {
 
 void Form6::PreviewForeground(const std::string& name, const std::string& path) {
   if (!EndsAsText(name)) {
-    SetPreviewTexts(kPressSpacebarTexts);
+    SetPreviewTexts(textPreview_, kPressSpacebarTexts);
     return;
   }
   ClearPicturePreview(*Image2);
-  SetLabelsVisible(true);
-  SetPreviewTexts(ShowFirstLines(program_.platform.drives, path));
+  SetPreviewVisible(textPreview_, true);
+  SetPreviewTexts(textPreview_, ShowFirstLines(program_.platform.drives, path));
 }
 
 void Form6::File1Space() {
@@ -81,11 +72,11 @@ void Form6::File1Space() {
   PreviewForeground(name, path);
   if (program_.ViewMode != 2 && program_.ViewMode != 3) return;
   if (!NamesPicture(name)) return;
-  SetLabelsVisible(false);
+  SetPreviewVisible(textPreview_, false);
   std::string error;
   if (!LoadPicturePreview(program_, *Image2, path, error) && !error.empty())
     program_.platform.dialogs.Message(LowerCase(path), UpperCase(error));
-  SetPreviewTexts({" ", " ", " ", " ", " "});
+  SetPreviewTexts(textPreview_, {" ", " ", " ", " ", " "});
 }
 
 void Form6::File1DoubleClick() {

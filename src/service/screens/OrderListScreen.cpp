@@ -66,15 +66,9 @@ void Form13::BuildControls() {
 
   Image1 = NewPicturePreview(face_, "Image1");
   Image2 = NewPicturePreview(face_, "Image2");
-  Label6 = NewPreviewLabel(face_, "Label6");
-  Label7 = NewPreviewLabel(face_, "Label7");
-  Label8 = NewPreviewLabel(face_, "Label8");
-  Label9 = NewPreviewLabel(face_, "Label9");
-  Label10 = NewPreviewLabel(face_, "Label10");
+  textPreview_ = NewTextPreview(face_, 6, Label6, Label7, Label8, Label9, Label10);
 
-  auto button = [this](const char* name, const char* caption) {
-    return NewSelectionButton(face_, name, caption, this);
-  };
+  const ScreenButtons button{face_, this};
   Command3D2 = button("Command3D2", "REMOVE");
   Command3D17 = button("Command3D17", "INSERT- COPY");
   Command3D3 = button("Command3D3", "CLEAR ALL");
@@ -155,7 +149,8 @@ void Form13::Open() {
   ShowOrder(order);
   ClearPicturePreview(*Image1);
   ClearPicturePreview(*Image2);
-  SetLabels({" ", " ", " ", " ", " "}, false);
+  SetPreviewTexts(textPreview_, {" ", " ", " ", " ", " "});
+  SetPreviewVisible(textPreview_, false);
   SetFaceColor(*face_, program_.ProgramColor);
   ShowScreenMaximized(*this);
 }
@@ -226,15 +221,6 @@ void Form13::NoneClick() {
   ShowTarget(true, target);
 }
 
-void Form13::SetLabels(const PreviewLines& texts, bool visible) {
-  const std::array<QLabel*, 5> labels = {Label6, Label7, Label8, Label9, Label10};
-  for (size_t i = 0; i < labels.size(); ++i) {
-    labels[i]->setText(ToQ(texts[i]));
-    labels[i]->setVisible(visible);
-    if (visible) labels[i]->raise();
-  }
-}
-
 void Form13::PreviewForeground(bool anyKey) {
   const FileSelectionList list = ReadListPair(*list1, *List5);
   if (list.current < 0 || list.current >= list.Count()) return;
@@ -243,11 +229,13 @@ void Form13::PreviewForeground(bool anyKey) {
   if (EndsAsText(entry)) {
     // The file the entry stands for, wherever it was chosen from.
     ClearPicturePreview(*Image2);
-    SetLabels(ShowFirstLines(program_.platform.drives, list.paths[at]), true);
+    SetPreviewTexts(textPreview_, ShowFirstLines(program_.platform.drives, list.paths[at]));
+    SetPreviewVisible(textPreview_, true);
     return;
   }
   if (!anyKey || entry.find_first_not_of(' ') == std::string::npos || !NamesPicture(entry)) return;
-  SetLabels({" ", " ", " ", " ", " "}, false);
+  SetPreviewTexts(textPreview_, {" ", " ", " ", " ", " "});
+  SetPreviewVisible(textPreview_, false);
   const int last = list.LastSelected();
   if (last < 0) return;
   const std::string& path = list.paths[static_cast<size_t>(last)];

@@ -69,7 +69,6 @@ class Form13 : public QMainWindow {
   void RemoveClick(bool backgrounds);
   void ClearClick(bool backgrounds);
   void NoneClick();
-  void SetLabels(const PreviewLines& texts, bool visible);
   void PreviewForeground(bool anyKey);
   void PreviewBackground(int row);
   bool FilterDrag(QObject* watched, QEvent* event);
@@ -77,6 +76,7 @@ class Form13 : public QMainWindow {
   Program& program_;
   Form6& selectionScreen_;
   QWidget* face_ = nullptr;
+  TextPreview textPreview_{};  // Label6 to Label10
   DragPress dragPress_;
 };
 
