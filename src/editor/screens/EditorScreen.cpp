@@ -262,11 +262,8 @@ void Form14::OpenFor(std::function<void()> showAgain, const std::string& path,
 QPlainTextEdit* Form14::TextWindow(int number) const { return number == 2 ? Text3 : Text2; }
 
 void Form14::ShowScreen() {
-  SetFaceColor(*face_, program_.ProgramColor);
   ApplyWindowSettings();
-  face_->show();
-  ShowScreenMaximized(*this);
-  activateWindow();
+  BringUpScreen(*this, *face_, program_.ProgramColor);
 }
 
 void Form14::ShowReturnScreen(EditorReturn to) {

@@ -193,11 +193,8 @@ bool Form14::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
   }
   if (FilterFilePanelEvent(watched, event)) return true;
+  KeepMaximizedOnFaceMove(*this, *face_, watched, event);
   const QEvent::Type type = event->type();
-  if (watched == face_ && type == QEvent::MouseMove) {
-    if (isVisible() && !isMaximized() && !isFullScreen()) ShowScreenMaximized(*this);
-    return false;
-  }
   // Escape in the file list and on the check button leaves the editor.
   if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
       (watched == File2 || watched == Command3D2)) {

@@ -205,13 +205,7 @@ void Form9::ShowAgain() {
   ShowScreen();
 }
 
-void Form9::ShowScreen() {
-  SetFaceColor(*face_, program_.ProgramColor);
-  face_->show();
-  ShowScreenMaximized(*this);
-  activateWindow();
-  File1->setFocus();
-}
+void Form9::ShowScreen() { BringUpScreen(*this, *face_, program_.ProgramColor, File1); }
 
 void Form9::Leave() {
   if (mainScreen_) ShowScreenMaximized(*mainScreen_);

@@ -183,6 +183,14 @@ void ShowScreenMaximized(QWidget& screen) {
   screen.raise();
 }
 
+void BringUpScreen(QMainWindow& screen, QWidget& face, std::uint32_t color, QWidget* focus) {
+  SetFaceColor(face, color);
+  face.show();
+  ShowScreenMaximized(screen);
+  screen.activateWindow();
+  if (focus) focus->setFocus();
+}
+
 void LeaveScreen(QMainWindow& screen, QWidget& face) {
   SetFaceColor(face, 0);  // black
   face.hide();

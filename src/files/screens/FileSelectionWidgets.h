@@ -83,6 +83,10 @@ void SetFaceColor(QWidget& face, std::uint32_t color);
 // Shows a screen maximised; without a window manager, which is what
 // maximises a window, it is also given the whole screen by hand.
 void ShowScreenMaximized(QWidget& screen);
+// Brings a screen up: its face in `color` and shown (LeaveScreen hid it),
+// the screen maximised and active, `focus` (when given) focused.
+void BringUpScreen(QMainWindow& screen, QWidget& face, std::uint32_t color,
+                   QWidget* focus = nullptr);
 
 // Hides a screen whose successor is already up. The face goes black and
 // hides first, so that nothing of this use shows when it comes up again.

@@ -146,13 +146,7 @@ void Form4::Browse(const std::string& directory, const std::string& pattern) {
   opening_ = false;
 }
 
-void Form4::ShowScreen() {
-  SetFaceColor(*face_, program_.ProgramColor);
-  face_->show();
-  ShowScreenMaximized(*this);
-  activateWindow();
-  File1->setFocus();
-}
+void Form4::ShowScreen() { BringUpScreen(*this, *face_, program_.ProgramColor, File1); }
 
 void Form4::Leave() {
   const bool toSelection = archive_.ReturnTo == ArchiveReturn::SelectionScreen;

@@ -319,11 +319,8 @@ void Form6::AbortSelection() {
 bool Form6::eventFilter(QObject* watched, QEvent* event) {
   if (!Command3D14) return QMainWindow::eventFilter(watched, event);  // still being built
   if (FilterDragEvent(watched, event)) return true;
+  KeepMaximizedOnFaceMove(*this, *face_, watched, event);
   const QEvent::Type type = event->type();
-  if (watched == face_ && type == QEvent::MouseMove) {
-    if (isVisible() && !isMaximized() && !isFullScreen()) ShowScreenMaximized(*this);
-    return false;
-  }
   if (type == QEvent::MouseMove && (watched == File1->viewport() || watched == File2->viewport())) {
     RefreshAfterEditor();
     return false;

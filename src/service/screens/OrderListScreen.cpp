@@ -14,7 +14,6 @@
 #include "files/screens/FileSelectionWidgets.h"
 #include "foundation/FileKinds.h"
 #include "platform/Codepage.h"
-#include "platform/qt/ClassicControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
@@ -116,31 +115,35 @@ void Form13::LayOut() {
   // Sources on the outside, targets in the middle: list1, List2, List4, List3.
   const double width = 0.187, top = 0.15, height = 0.40;
   const double fg = 0.07, newFg = 0.275, newBg = 0.465, bg = 0.67;
-  struct Place {
-    QWidget* widget;
-    FractionRect rect;
-    double points;
+  // Every font on this screen is bold.
+  const std::vector<ControlPlacement> places = {
+      {Panel3D1, {0.07, 0.02, 0.787, 0.05}, 10, true},
+      {Panel3D2, {fg, 0.10, width, 0.045}, 9, true},
+      {Panel3D3, {newFg, 0.10, width, 0.045}, 9, true},
+      {Panel3D4, {newBg, 0.10, width, 0.045}, 9, true},
+      {Panel3D5, {bg, 0.10, width, 0.045}, 9, true},
+      {list1, {fg, top, width, height}, 10, true},
+      {List2, {newFg, top, width, height}, 10, true},
+      {List4, {newBg, top, width, height}, 10, true},
+      {List3, {bg, top, width, height}, 10, true},
+      {Command3D2, {newFg, 0.56, width, 0.05}, 9, true},
+      {Command3D17, {newFg, 0.625, width, 0.05}, 9, true},
+      {Command3D3, {newFg, 0.69, width, 0.05}, 9, true},
+      {Command3D5, {newBg, 0.56, width, 0.05}, 9, true},
+      {Command3D6, {newBg, 0.625, width, 0.05}, 9, true},
+      {Command3D4, {newBg, 0.69, width, 0.05}, 9, true},
+      {Panel3D6, {0.86, 0.15, 0.13, 0.08}, 8, true},
+      {Command3D10, {0.86, 0.24, 0.13, 0.06}, 10, true},
+      {Command3D1, {0.275, 0.80, 0.377, 0.09}, 14, true},
+      {Image2, {fg, 0.56, width, 0.30}, 0, false},
+      {Image1, {bg, 0.56, width, 0.30}, 0, false},
+      {Label6, {fg, 0.56, width, 0.035}, 9, true},
+      {Label7, {fg, 0.595, width, 0.035}, 9, true},
+      {Label8, {fg, 0.63, width, 0.035}, 9, true},
+      {Label9, {fg, 0.665, width, 0.035}, 9, true},
+      {Label10, {fg, 0.70, width, 0.035}, 9, true},
   };
-  const std::vector<Place> places = {
-      {Panel3D1, {0.07, 0.02, 0.787, 0.05}, 10},     {Panel3D2, {fg, 0.10, width, 0.045}, 9},
-      {Panel3D3, {newFg, 0.10, width, 0.045}, 9},    {Panel3D4, {newBg, 0.10, width, 0.045}, 9},
-      {Panel3D5, {bg, 0.10, width, 0.045}, 9},       {list1, {fg, top, width, height}, 10},
-      {List2, {newFg, top, width, height}, 10},      {List4, {newBg, top, width, height}, 10},
-      {List3, {bg, top, width, height}, 10},         {Command3D2, {newFg, 0.56, width, 0.05}, 9},
-      {Command3D17, {newFg, 0.625, width, 0.05}, 9}, {Command3D3, {newFg, 0.69, width, 0.05}, 9},
-      {Command3D5, {newBg, 0.56, width, 0.05}, 9},   {Command3D6, {newBg, 0.625, width, 0.05}, 9},
-      {Command3D4, {newBg, 0.69, width, 0.05}, 9},   {Panel3D6, {0.86, 0.15, 0.13, 0.08}, 8},
-      {Command3D10, {0.86, 0.24, 0.13, 0.06}, 10},   {Command3D1, {0.275, 0.80, 0.377, 0.09}, 14},
-      {Image2, {fg, 0.56, width, 0.30}, 0},          {Image1, {bg, 0.56, width, 0.30}, 0},
-      {Label6, {fg, 0.56, width, 0.035}, 9},         {Label7, {fg, 0.595, width, 0.035}, 9},
-      {Label8, {fg, 0.63, width, 0.035}, 9},         {Label9, {fg, 0.665, width, 0.035}, 9},
-      {Label10, {fg, 0.70, width, 0.035}, 9},
-  };
-  const double scale = std::max(0.6, face_->height() / 768.0);
-  for (const Place& p : places) {
-    PlaceByFractions(*p.widget, p.rect, *face_);
-    if (p.points > 0) SetClassicFont(*p.widget, "Arial", p.points * scale, true);
-  }
+  PlaceControls(places, *face_);
 }
 
 void Form13::Open() {
@@ -260,11 +263,8 @@ void Form13::PreviewBackground(int row) {
 bool Form13::eventFilter(QObject* watched, QEvent* event) {
   if (!Command3D1) return QMainWindow::eventFilter(watched, event);  // still being built
   if (FilterDrag(watched, event)) return true;
+  KeepMaximizedOnFaceMove(*this, *face_, watched, event);
   const QEvent::Type type = event->type();
-  if (watched == face_ && type == QEvent::MouseMove) {
-    if (isVisible() && !isMaximized() && !isFullScreen()) ShowScreenMaximized(*this);
-    return false;
-  }
   if (type == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const std::array<QObject*, 8> leaving = {list1,      List2,      List4,      List3,
