@@ -33,8 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lumora::SlideTextContext context(dialogs, drives, backgroundDir, state);
   context.TestPictures = (modes & 1) != 0;
   context.Searching = (modes & 2) != 0;
-  int categoryFonts = 0;
-  context.ApplyCategoryFont = [&] { ++categoryFonts; };
 
   lumora::KeepState keep;
   bool firstLine = true;
