@@ -57,8 +57,8 @@ void BM_LoadService(benchmark::State& state) {
   for (auto _ : state) {
     Program program(env.platform);
     env.Prepare(program);
-    program.ServiceDialog.FileName = kServiceFile;
-    if (!lumora::LoadServiceFile(program)) state.SkipWithError("the service did not load");
+    if (!lumora::LoadServiceFile(program, kServiceFile))
+      state.SkipWithError("the service did not load");
     benchmark::DoNotOptimize(program.category(13).items.size());
   }
 }

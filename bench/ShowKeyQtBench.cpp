@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 
+#include "platform/Keys.h"
 #include "platform/qt/QtSurface.h"
 #include "program/Program.h"
 #include "show/ShowController.h"
@@ -66,8 +67,8 @@ void BM_NextPageKey(benchmark::State& state) {
     state.SkipWithError("the song did not load");
     return;
   }
-  // The launch's key: page 1 of item 1 (and its live page) is up.
-  lumora::HandleShowKey(program, ' ');
+  // The key a launch queues: page 1 of item 1 (and its live page) is up.
+  lumora::HandleShowKey(program, lumora::keys::Space);
 
   for (auto _ : state) {
     if (program.show.CurrentPage >= kPages) {
@@ -75,7 +76,7 @@ void BM_NextPageKey(benchmark::State& state) {
       program.show.CurrentPage = 0;
       state.ResumeTiming();
     }
-    lumora::HandleShowKey(program, 'N');
+    lumora::HandleShowKey(program, lumora::showcode::NextPage);
     benchmark::DoNotOptimize(surface.Image().constBits());
   }
 }

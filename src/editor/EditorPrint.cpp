@@ -101,7 +101,7 @@ bool PrintWindow(Program& program, int window) {
   dialogs.SetBusyPointer(true);
   const bool started = program.platform.launcher.Start(viewer, {printable}, &error);
   dialogs.SetBusyPointer(false);
-  if (!started) ReportStartFailure(program, viewer, error);
+  if (!started) ReportStartFailure(program.platform.dialogs, viewer, error);
   return started;
 }
 

@@ -137,19 +137,19 @@ RenameResult RenameEditFile(Program& program, const std::string& directory,
   return RenameResult::Renamed;
 }
 
-void ShowEditPrintHint(Program& program) {
-  DialogsOf(program).Message("To print a file, select a file and drag it into the PRINT window.",
-                             "PRINT", MsgIcon::Information);
+void ShowEditPrintHint(Dialogs& dialogs) {
+  dialogs.Message("To print a file, select a file and drag it into the PRINT window.", "PRINT",
+                  MsgIcon::Information);
 }
 
-void ShowEditEditHint(Program& program) {
-  DialogsOf(program).Message(
+void ShowEditEditHint(Dialogs& dialogs) {
+  dialogs.Message(
       "To edit a file, select a file and double click on it or drag it into the EDIT window.",
       "EDIT", MsgIcon::Information);
 }
 
-void ShowEditAFileHelp(Program& program) {
-  DialogsOf(program).Message(
+void ShowEditAFileHelp(Dialogs& dialogs) {
+  dialogs.Message(
       "Wordpad will be used to print txt files. Bmp files will be printed using Paint Brush.\r"
       "You can change the Font size attributes and format the text anyway you like because the "
       "original file is not changed.\rTo edit a file, double click on any file.\r\rTo View any "

@@ -10,6 +10,7 @@
 // (files/EditAFileScreen.h) shows what these decide.
 namespace lumora {
 
+class Dialogs;
 struct Program;
 
 // The labels' texts when the screen opens, and after VIEW OFF.
@@ -75,8 +76,8 @@ RenameResult RenameEditFile(Program& program, const std::string& directory,
                             const std::string& name);
 
 // The explaining messages of the Print, Edit and Help items.
-void ShowEditPrintHint(Program& program);
-void ShowEditEditHint(Program& program);
-void ShowEditAFileHelp(Program& program);
+void ShowEditPrintHint(Dialogs& dialogs);
+void ShowEditEditHint(Dialogs& dialogs);
+void ShowEditAFileHelp(Dialogs& dialogs);
 
 }  // namespace lumora

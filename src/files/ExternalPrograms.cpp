@@ -65,7 +65,7 @@ bool StartOrReport(Program& program, const std::string& path,
                    const std::vector<std::string>& args) {
   std::string error;
   if (StartBusy(program, path, args, error)) return true;
-  ReportStartFailure(program, path, error);
+  ReportStartFailure(program.platform.dialogs, path, error);
   return false;
 }
 
@@ -96,11 +96,10 @@ void CheckProgramPath(Program& program, std::string& path) {
   if (!ProgramUsable(program, path)) path.clear();
 }
 
-std::string DataDriveRoot(const Program& program) { return program.DataRoot.substr(0, 2) + "\\"; }
+std::string DataDriveRoot(const std::string& dataRoot) { return dataRoot.substr(0, 2) + "\\"; }
 
-void ReportStartFailure(Program& program, const std::string& what, const std::string& error) {
-  DialogsOf(program).Message(error + "\r\rwhen starting " + what, "PROGRAM ERROR",
-                             MsgIcon::Exclamation);
+void ReportStartFailure(Dialogs& dialogs, const std::string& what, const std::string& error) {
+  dialogs.Message(error + "\r\rwhen starting " + what, "PROGRAM ERROR", MsgIcon::Exclamation);
 }
 
 // ---- Graphics editors ----
@@ -111,7 +110,7 @@ bool ChooseEditor(Program& program, GraphicsEditor editor) {
   CommonDialog dialog;
   dialog.CancelError = true;
   dialog.Filter = kProgramFilter;
-  dialog.InitDir = DataDriveRoot(program);
+  dialog.InitDir = DataDriveRoot(program.DataRoot);
   dialog.DialogTitle =
       fore ? "SELECT A FOREGROUND GRAPHICS EDITOR" : "SELECT A BACKGROUND GRAPHICS EDITOR";
   dialog.FileName = UpperCase(path).find("NONE") != std::string::npos ? std::string() : path;
@@ -148,8 +147,7 @@ bool RunGraphicsEditor(Program& program, GraphicsEditor editor, const std::strin
   }
 }
 
-std::string ResolutionNotes(const Program& program) {
-  const Screen& screen = program.platform.screen;
+std::string ResolutionNotes(const Screen& screen) {
   return "\r\rTo have the picture appear full screen, edge to edge, keep the resolution of your "
          "picture to the same resolution that you are running windows, which is -- > " +
          MessageNumber(screen.Width()) + " x " + MessageNumber(screen.Height()) +
@@ -170,7 +168,7 @@ bool CreatePicture(Program& program, GraphicsEditor editor, const std::string& t
   const std::string hint =
       std::string(fore ? "After creating your foreground picture, save it in directory:"
                        : "After creating your background picture, save it in directory:") +
-      "\r\r(" + UpperCase(targetDirectory) + ")" + ResolutionNotes(program);
+      "\r\r(" + UpperCase(targetDirectory) + ")" + ResolutionNotes(program.platform.screen);
   if (DialogsOf(program).Message(hint, "BACKGROUND GRAPHICS EDITOR", MsgIcon::None,
                                  MsgButtons::OkCancel) != MsgAnswer::Ok)
     return false;
@@ -193,7 +191,7 @@ bool ChooseProgram(Program& program, ProgramKind kind, std::string& chosen) {
     case ProgramKind::VideoPlayer:
       dialog.DialogTitle = "SELECT A VIDEO CLIP PLAYER (mplayer.exe)";
       dialog.Filter = kProgramFilter;
-      dialog.InitDir = DataDriveRoot(program);
+      dialog.InitDir = DataDriveRoot(program.DataRoot);
       break;
     case ProgramKind::SoundPlayer:
       dialog.DialogTitle = "SELECT A SOUND PLAYER (mplayer or recorder)";
@@ -238,7 +236,7 @@ bool ChooseProgram(Program& program, ProgramKind kind, std::string& chosen) {
 std::string LastClipDirectory(Program& program, ProgramKind clip) {
   const std::string kept =
       ReadOneLine(program, clip == ProgramKind::SoundClip ? kSoundClipDirFile : kVideoClipDirFile);
-  return kept.empty() ? DataDriveRoot(program) : kept;
+  return kept.empty() ? DataDriveRoot(program.DataRoot) : kept;
 }
 
 bool ChooseClip(Program& program, ProgramKind clip, std::string& chosen) {
@@ -341,7 +339,7 @@ bool ChooseBibleProgram(Program& program) {
   dialog.CancelError = true;
   dialog.FileName = program.BibleProgram;
   dialog.DialogTitle = "SELECT A PROGRAM NAME";
-  dialog.InitDir = DataDriveRoot(program);
+  dialog.InitDir = DataDriveRoot(program.DataRoot);
   dialog.Filter = kProgramFilter;
   if (!dialogs.ShowOpen(dialog)) {
     dialogs.Message("No bible program was selected", "NONE SELECTED", MsgIcon::Exclamation);

@@ -55,7 +55,7 @@ bool ProgramUsable(Program& program, const std::string& path);
 void CheckProgramPath(Program& program, std::string& path);
 
 // The data drive's root, "c:\".
-std::string DataDriveRoot(const Program& program);
+std::string DataDriveRoot(const std::string& dataRoot);
 
 // The editor choosers: a file dialog proposing the current program; a usable
 // choice is stored, announced and saved to General.ch. True when a program
@@ -116,7 +116,7 @@ inline bool RunBackgroundEditor(Program& program, const std::string& path) {
 bool CreatePicture(Program& program, GraphicsEditor editor, const std::string& targetDirectory);
 
 // The notes about picture sizes appended to the editor hints.
-std::string ResolutionNotes(const Program& program);
+std::string ResolutionNotes(const Screen& screen);
 
 // The file manager in DataRoot, after a once-per-run warning.
 bool RunFileManager(Program& program);
@@ -130,6 +130,6 @@ bool PrintWithProgram(Program& program, const std::string& name, const std::stri
 
 // A program that could not be started: the operator is told, with the
 // platform's error text.
-void ReportStartFailure(Program& program, const std::string& what, const std::string& error);
+void ReportStartFailure(Dialogs& dialogs, const std::string& what, const std::string& error);
 
 }  // namespace lumora

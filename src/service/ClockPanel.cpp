@@ -5,20 +5,17 @@
 
 namespace lumora {
 
-bool ReminderActive(const Program& program) {
-  return !program.notes.Text.empty() && !program.notes.ReminderOff;
-}
+bool ReminderActive(const ServiceNotes& notes) { return !notes.Text.empty() && !notes.ReminderOff; }
 
-ClockPanel NextClockPanel(Program& program) {
-  if (!ReminderActive(program)) return DateClockPanel(program);
-  bool second = program.notes.ReminderSecondText;
-  program.notes.ReminderSecondText = !second;
+ClockPanel NextClockPanel(ServiceNotes& notes, const std::tm& now) {
+  if (!ReminderActive(notes)) return DateClockPanel(now);
+  bool second = notes.ReminderSecondText;
+  notes.ReminderSecondText = !second;
   if (second) return {"Select FILE,NOTES and VIEW", PaletteColor(9), PaletteColor(15)};
   return {"YOU HAVE A MESSAGE WAITING!!", PaletteColor(12), PaletteColor(15)};
 }
 
-ClockPanel DateClockPanel(const Program& program) {
-  std::tm now = LocalNow(program);
+ClockPanel DateClockPanel(const std::tm& now) {
   return {LongDateText(now) + "   " + ShortTimeText(now), PaletteColor(7), PaletteColor(9)};
 }
 

@@ -105,7 +105,8 @@ PictureEditorResult OpenPictureInEditor(Program& program, bool background,
   if (program.ShowHelp == 1) {
     const std::string hint = "If you make any changes to " + UpperCase(EntryName(picturePath)) +
                              ", be sure to save it back in directory:\r\r(" +
-                             UpperCase(picturePath) + ")" + ResolutionNotes(program);
+                             UpperCase(picturePath) + ")" +
+                             ResolutionNotes(program.platform.screen);
     if (dialogs.Message(hint, "GRAPHIC EDITOR", MsgIcon::None, MsgButtons::OkCancel) !=
         MsgAnswer::Ok)
       return PictureEditorResult::Cancelled;

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "program/Program.h"
-
 namespace lumora {
 namespace {
 
@@ -24,8 +22,6 @@ int InRange(int value, int low, int high) {
 }
 
 }  // namespace
-
-std::tm LocalNow(const Program& program) { return program.platform.pump.LocalTime(); }
 
 std::string ShortDateText(const std::tm& time) {
   return std::to_string(InRange(time.tm_mon, 0, 11) + 1) + "/" + std::to_string(time.tm_mday) +

@@ -5,11 +5,6 @@
 
 namespace lumora {
 
-struct Program;
-
-// The local date and time, from the platform's clock.
-std::tm LocalNow(const Program& program);
-
 // "9/19/1999": the short date form, month, day and year.
 std::string ShortDateText(const std::tm& time);
 // "Sunday, September 19, 1999": the long date form "dddd, mmmm dd, yyyy".

@@ -264,8 +264,8 @@ void ExitNotes(Program& program) {
   SaveNotes(program);
 }
 
-void HelpNotes(Program& program) {
-  program.platform.dialogs.Message(
+void HelpNotes(Dialogs& dialogs) {
+  dialogs.Message(
       "With every service that is created, you can have notes appear on the screen when the "
       "service is opened.\r\rTo change the background, foreground colors or the blink rate of "
       "the background colors, select SETUP\r\rNOTE: The notes are automatically saved with the "

@@ -47,7 +47,7 @@ void ForegroundNotesColors(Program& program);
 void DefaultColors(Program& program);
 void SetBlinkRate(Program& program, int rate);  // 0 none, 1 slow, 2 medium, 3 fast
 void ExitNotes(Program& program);
-void HelpNotes(Program& program);
+void HelpNotes(Dialogs& dialogs);
 // The text box after the operator changed it (CR LF line ends).
 void NotesTextTyped(Program& program, const std::string& text);
 

@@ -77,12 +77,11 @@ bool InsertCopy(Program& program, const FileSelectionList& source, FileSelection
   return true;
 }
 
-bool RemoveFromOrder(Program& program, FileSelectionList& target) {
+bool RemoveFromOrder(Dialogs& dialogs, FileSelectionList& target) {
   if (!target.AnySelected()) {
-    DialogsOf(program).Message(
-        "No files have been selected. You must first select a file from the list." +
-            MultiSelectNote(),
-        "NOTHING HIGHLIGHTED", MsgIcon::Exclamation);
+    dialogs.Message("No files have been selected. You must first select a file from the list." +
+                        MultiSelectNote(),
+                    "NOTHING HIGHLIGHTED", MsgIcon::Exclamation);
     return false;
   }
   for (int i = target.FirstSelected(); i >= 0; i = target.FirstSelected()) target.RemoveAt(i);
@@ -122,15 +121,15 @@ bool HandBackOrder(Program& program, const OrderList& order, FileSelection& sele
   return true;
 }
 
-bool ConfirmOrderAbort(Program& program) {
-  return DialogsOf(program).Message(
+bool ConfirmOrderAbort(Dialogs& dialogs) {
+  return dialogs.Message(
              "Are you sure you want to abort?\r\rIf you select YES, then all changes made in "
              "this screen will be lost!!",
              "ABORT", MsgIcon::None, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
-void OrderListHelp(Program& program) {
-  DialogsOf(program).Message(
+void OrderListHelp(Dialogs& dialogs) {
+  dialogs.Message(
       "This screen allows you to change the order of the songs or files selected\r\rTo change "
       "the order, select a song from list 1 and drag it over to list 2\r\rIf you select ABORT, "
       "then all changes made will be canceled\r\rWhen you are done, click OK or from the menu, "

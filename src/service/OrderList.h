@@ -30,7 +30,7 @@ void CopySelectedEntries(const FileSelectionList& source, FileSelectionList& tar
 bool InsertCopy(Program& program, const FileSelectionList& source, FileSelectionList& target,
                 bool backgrounds);
 // REMOVE: every selected target entry, without a question.
-bool RemoveFromOrder(Program& program, FileSelectionList& target);
+bool RemoveFromOrder(Dialogs& dialogs, FileSelectionList& target);
 // CLEAR ALL (the message when the target is empty already differs by side).
 void ClearOrder(Program& program, FileSelectionList& target, bool backgrounds);
 // NONE: a no-background entry at the end of the new background order.
@@ -41,7 +41,7 @@ void AddNoBackground(FileSelectionList& newBackgrounds);
 bool HandBackOrder(Program& program, const OrderList& order, FileSelection& selection);
 
 // Abort: true when the operator confirms.
-bool ConfirmOrderAbort(Program& program);
-void OrderListHelp(Program& program);
+bool ConfirmOrderAbort(Dialogs& dialogs);
+void OrderListHelp(Dialogs& dialogs);
 
 }  // namespace lumora

@@ -76,7 +76,7 @@ std::string DefaultServiceName(const Program& program) {
     if (name.size() > kShortestSaveName) return name;
   }
   // No file open, or a path too short to give a name: the date name.
-  return DateName(LocalNow(program));
+  return DateName(program.platform.pump.LocalTime());
 }
 
 std::string ServiceDirectory(const Program& program) { return program.DataRoot + "\\service"; }
@@ -158,9 +158,9 @@ bool OpenService(Program& program) {
     return false;
   }
   // The load reads the file that was just found, with its extension.
-  program.ServiceDialog.FileName = program.SaveName;
+  const std::string found = program.SaveName;
   ClearService(program);
-  return LoadServiceFile(program);
+  return LoadServiceFile(program, found);
 }
 
 bool SaveService(Program& program) {

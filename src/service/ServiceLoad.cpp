@@ -137,11 +137,10 @@ bool CheckServiceFile(Program& program, std::string_view path) {
   return PrecheckService(program, path, lines);
 }
 
-bool LoadServiceFile(Program& program) {
+bool LoadServiceFile(Program& program, const std::string& path) {
   Dialogs& dialogs = program.platform.dialogs;
   const Drives& drives = program.platform.drives;
   dialogs.SetBusyPointer(true);
-  const std::string path = program.ServiceDialog.FileName;
   if (path.find_first_not_of(' ') == std::string::npos) {
     FinishLoad(program);
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "program/Program.h"
@@ -14,11 +15,11 @@ namespace lumora {
 // directory first.
 bool CheckServiceFile(Program& program, std::string_view path);
 
-// Loads the file named by the service dialog's file name as the Service:
+// Loads the service file at `path` as the Service:
 // items (each checked), settings block, notes. True when the whole file was
 // loaded. A file it cannot use is reported and leaves either the Service on
 // screen (pre-check), the items read so far (a slide line whose fonts cannot
 // be set) or an empty Service with the default settings (OPEN ERROR).
-bool LoadServiceFile(Program& program);
+bool LoadServiceFile(Program& program, const std::string& path);
 
 }  // namespace lumora

@@ -22,7 +22,9 @@ std::string ServiceFileText(const Program& program) {
   return path.size() > 4 ? path.substr(0, path.size() - 4) : std::string();
 }
 
-std::string DatePrinted(const Program& program) { return ShortDateText(LocalNow(program)); }
+std::string DatePrinted(const Program& program) {
+  return ShortDateText(program.platform.pump.LocalTime());
+}
 
 void PrintOnPaper(Program& program, const CommonDialog& choice) {
   Dialogs& dialogs = program.platform.dialogs;

@@ -39,7 +39,7 @@ void ResetSettingsToDefaults(Program& program) {
   program.ReservedFontValue = defaults.ReservedFontValue;
   program.ViewMode = defaults.ViewMode;
 
-  ForgetBackground(program);
+  ForgetBackground(program.platform.surface, program.show.effects);
 }
 
 void RestoreDefaultSettings(Program& program) {

@@ -181,7 +181,7 @@ void SetShowHelp(Program& program, bool on) {
 }
 
 void SaveSetupSettings(Program& program) {
-  ForgetBackground(program);
+  ForgetBackground(program.platform.surface, program.show.effects);
   bool written = WriteGeneralSettings(program.platform.drives, program.DataRoot, program);
   written = WriteFontSettings(program.platform.drives, program.DataRoot, program) && written;
   Dialogs& dialogs = program.platform.dialogs;

@@ -34,7 +34,7 @@ void EndWithSetupMessage(Program& program, const std::string& error) {
 bool SetUpScreens(Program& program, StartupScreens& screens) {
   Dialogs& dialogs = program.platform.dialogs;
   try {
-    program.BackgroundDir = BackgroundDirFor(program);
+    program.BackgroundDir = BackgroundDirFor(program.DataRoot, program.ScreenClass);
     if (!program.platform.drives.IsDirectory(program.BackgroundDir)) {
       EndWithSetupMessage(program, kPathNotFound);
       return false;
@@ -88,8 +88,8 @@ bool DetermineScreenClass(Program& program) {
   return true;
 }
 
-std::string BackgroundDirFor(const Program& program) {
-  return program.DataRoot + "\\backgrnd\\res" + std::to_string(program.ScreenClass);
+std::string BackgroundDirFor(const std::string& dataRoot, int screenClass) {
+  return dataRoot + "\\backgrnd\\res" + std::to_string(screenClass);
 }
 
 std::string StartupServicePath(const Program& program) {
@@ -135,10 +135,10 @@ bool RunStartup(Program& program, StartupScreens& screens) {
   if (!SetUpScreens(program, screens)) return false;
 
   screens.WriteAutoShowCaption();
-  const std::string todays = program.ServiceDialog.FileName;
+  const std::string todays = StartupServicePath(program);
   bool loaded = false;
   if (program.platform.drives.IsFile(todays)) {
-    loaded = LoadServiceFile(program);
+    loaded = LoadServiceFile(program, todays);
     screens.ShowTitleButton();
   }
   if (!loaded) screens.HideStartupPanel();

@@ -80,7 +80,7 @@ bool RunStartup(Program& program, StartupScreens& screens);
 bool DetermineScreenClass(Program& program);
 
 // DataRoot + "\backgrnd\res" + ScreenClass.
-std::string BackgroundDirFor(const Program& program);
+std::string BackgroundDirFor(const std::string& dataRoot, int screenClass);
 
 // DataRoot\service\<DefaultServiceName>.srv: the service start-up loads.
 std::string StartupServicePath(const Program& program);

@@ -27,11 +27,10 @@ const std::string& ItemBackground(const Program& program) {
 
 }  // namespace
 
-void ForgetBackground(Program& program) {
-  Surface& surface = program.platform.surface;
+void ForgetBackground(Surface& surface, EffectState& effects) {
   surface.HidePictureElement(kBackground);
   surface.LoadPictureElement(kBackground, "");
-  program.show.effects.CurrentBackground.clear();
+  effects.CurrentBackground.clear();
 }
 
 Backgrounds::Backgrounds(Program& program, Effects& effects)
@@ -70,7 +69,7 @@ void Backgrounds::ApplyPageBackground(const SlideLine& firstLine) {
     return;
   }
   if (EqualsNoCase(firstLine.Background, "BMPOFF")) {
-    ForgetBackground(program_);
+    ForgetBackground(program_.platform.surface, program_.show.effects);
     return;
   }
 
@@ -85,7 +84,7 @@ void Backgrounds::ApplyPageBackground(const SlideLine& firstLine) {
     return;
   }
   // "NONE", blank, or anything else that names no picture.
-  ForgetBackground(program_);
+  ForgetBackground(program_.platform.surface, program_.show.effects);
 }
 
 void Backgrounds::ShowPictureItem() {
@@ -102,7 +101,7 @@ void Backgrounds::ShowPictureItem() {
   effects_.PageReplaced();
   if (effectMayRun) {
     surface.Clear();
-    ForgetBackground(program_);
+    ForgetBackground(program_.platform.surface, program_.show.effects);
     state.ScreenCleared = true;
   }
 

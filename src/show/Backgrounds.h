@@ -8,13 +8,15 @@
 // shown picture is centred on the surface; text drawn later lies over it.
 namespace lumora {
 
+struct EffectState;
 struct Program;
 struct SlideLine;
+class Surface;
 class Effects;
 
 // The background picture taken away: element 13 emptied and the current
 // background forgotten, so that the next page loads its own again.
-void ForgetBackground(Program& program);
+void ForgetBackground(Surface& surface, EffectState& effects);
 
 class Backgrounds {
  public:

@@ -60,7 +60,7 @@ void Effects::PlayFlip(SlideLine& line) {
   line.Flip.clear();
   surface.Clear();
   // The page gets its background again when its first line is drawn.
-  ForgetBackground(program_);
+  ForgetBackground(program_.platform.surface, program_.show.effects);
   pump.StopTimer(kStepTimer);
   program_.screens.main->PauseClock();
 

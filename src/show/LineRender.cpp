@@ -26,10 +26,6 @@ constexpr double kSmallestShrinkStart = 4;
 // Each shrinking step (points).
 constexpr double kShrinkStep = 2;
 
-const Category& CurrentCategory(const Program& program) {
-  return program.category(program.CurrentCategory);
-}
-
 void SetUnderline(Surface& surface, bool on) {
   SurfaceFont font = surface.Font();
   if (font.underline == on) return;
@@ -64,7 +60,7 @@ PlaceResult FitCheck(LineRenderContext& context, const SlideLine& line) {
   LineState& state = context.state;
   if (!state.Shrunk || state.FitMessageOff || !context.PreviewMode) return PlaceResult::Placed;
   state.Shrunk = false;
-  Dialogs& dialogs = context.program.platform.dialogs;
+  Dialogs& dialogs = context.text.dialogs;
   ShowPointer(dialogs);
   const MsgAnswer answer = dialogs.Message(
       line.Text + "\r\rdoes not fit on the screen\r\rThe font size was changed to " +
@@ -95,7 +91,7 @@ void StartPage(LineRenderContext& context, const SlideLine& line, const LinePlac
   }
   // Changing the background colour erases the screen, so only when it differs.
   const std::uint32_t back =
-      line.HasPageBackColor ? ColorOf(line.PageBackColor) : context.program.ServiceBackColor;
+      line.HasPageBackColor ? ColorOf(line.PageBackColor) : context.data.ServiceBackColor;
   if (surface.BackColor() != back) surface.SetBackColor(back);
 }
 
@@ -162,8 +158,12 @@ LinePlace PlaceOnPage(const ShowPage& page, int line) {
   return place;
 }
 
+LineRenderContext::LineRenderContext(Surface& surf, const ProgramData& d, int c,
+                                     SlideTextContext& t, LineState& s, ShowEffects& e)
+    : surface(surf), data(d), category(d.category(c)), text(t), state(s), effects(e) {}
+
 LineRenderContext::LineRenderContext(Program& p, SlideTextContext& t, LineState& s, ShowEffects& e)
-    : program(p), surface(p.platform.surface), text(t), state(s), effects(e) {}
+    : LineRenderContext(p.platform.surface, p, p.CurrentCategory, t, s, e) {}
 
 bool HasBlink(const SlideLine& line) { return line.BlinkRate > 0 || line.BlinkCount > 0; }
 
@@ -175,7 +175,10 @@ std::uint32_t ColorOf(const std::string& text) {
 }
 
 void ApplyCategoryFont(const Program& program, Surface& surface) {
-  const Category& category = CurrentCategory(program);
+  ApplyCategoryFont(program.category(program.CurrentCategory), program.ServiceForeColor, surface);
+}
+
+void ApplyCategoryFont(const Category& category, std::uint32_t textColor, Surface& surface) {
   SurfaceFont font{category.fontName, category.fontSize, category.bold, category.italic,
                    category.underline};
   if (!surface.SetFont(font)) {
@@ -183,12 +186,12 @@ void ApplyCategoryFont(const Program& program, Surface& surface) {
     font.name = "Arial";
     surface.SetFont(font);
   }
-  surface.SetForeColor(program.ServiceForeColor);
+  surface.SetForeColor(textColor);
 }
 
-void ApplyServiceColors(const Program& program, Surface& surface) {
-  surface.SetBackColor(program.ServiceBackColor);
-  surface.SetForeColor(program.ServiceForeColor);
+void ApplyServiceColors(const ProgramData& data, Surface& surface) {
+  surface.SetBackColor(data.ServiceBackColor);
+  surface.SetForeColor(data.ServiceForeColor);
 }
 
 void PrepareLineFont(LineRenderContext& context, SlideLine& line) {
@@ -205,7 +208,7 @@ void PrepareLineFont(LineRenderContext& context, SlideLine& line) {
   // The reader puts the Category's font on the surface itself where a code
   // asks for it at once.
   SlideTextContext text = context.text;
-  const CategoryFontTarget target{context.program, context.surface};
+  const CategoryFontTarget target{context.category, context.data.ServiceForeColor, surface};
   text.categoryFont = &target;
   ReadLineCodes(line, text);
 
@@ -217,7 +220,7 @@ void PrepareLineFont(LineRenderContext& context, SlideLine& line) {
   }
   if (line.Failed) return;
 
-  ApplyCategoryFont(context.program, surface);
+  ApplyCategoryFont(context.category, context.data.ServiceForeColor, surface);
   if (!line.HasFontBlock) {
     if (line.HasCodes && line.Underline) SetUnderline(surface, true);
     return;
@@ -227,7 +230,7 @@ void PrepareLineFont(LineRenderContext& context, SlideLine& line) {
   auto fail = [&](const std::string& title) {
     line.Failed = true;
     context.state.FontError = true;
-    Dialogs& dialogs = context.program.platform.dialogs;
+    Dialogs& dialogs = context.text.dialogs;
     ShowPointer(dialogs);
     dialogs.Message(std::string(kRefusedSetting) + "\r\rwhen reading\r\r" + asRead, title,
                     MsgIcon::Exclamation);
@@ -285,7 +288,7 @@ PlaceResult PlaceLine(LineRenderContext& context, SlideLine& line, const LinePla
   // Without a code the Category decides; a stay continuation goes on right of
   // the part before it, where centring it alone would print over that part.
   if (align.empty() && !state.StayPartBefore &&
-      EqualsNoCase(CurrentCategory(context.program).justification, "CENTER")) {
+      EqualsNoCase(context.category.justification, "CENTER")) {
     align = "C";
   }
   if (align == "R") {
@@ -363,7 +366,7 @@ void DrawLine(LineRenderContext& context, SlideLine& line, const LinePlace& plac
 
 void EndLine(LineRenderContext& context, const LinePlace& place) {
   if (place.LastLine) return;
-  if (EqualsNoCase(CurrentCategory(context.program).lineSpacing, "DOUBLE")) {
+  if (EqualsNoCase(context.category.lineSpacing, "DOUBLE")) {
     context.surface.Print("", true);
   }
 }

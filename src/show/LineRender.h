@@ -16,7 +16,9 @@
 // All drawing goes through Surface. Coordinates are twips, font sizes points.
 namespace lumora {
 
+struct Category;
 struct Program;
+struct ProgramData;
 class Surface;
 struct ShowPage;
 
@@ -34,10 +36,17 @@ LinePlace PlaceOnPage(const ShowPage& page, int line);
 
 // Everything the line routines work with.
 struct LineRenderContext {
+  // Lines of Category `category` of `data`, drawn on `surface`.
+  LineRenderContext(Surface& surface, const ProgramData& data, int category, SlideTextContext& t,
+                    LineState& s, ShowEffects& e);
+  // The same on the program's own surface, for its current Category.
   LineRenderContext(Program& p, SlideTextContext& t, LineState& s, ShowEffects& e);
 
-  Program& program;
   Surface& surface;
+  // The service's colours.
+  const ProgramData& data;
+  // The Category whose font, alignment and line spacing the lines start from.
+  const Category& category;
   SlideTextContext& text;
   LineState& state;
   // The backgrounds, slow writing, blink records, circles and sounds.
@@ -51,11 +60,13 @@ struct LineRenderContext {
 };
 
 // The Category's font (name, size, bold, italic, underline) and the service's
-// text colour on the surface. A Category font that this computer lacks is
-// drawn in Arial.
+// text colour `textColor` on the surface. A Category font that this computer
+// lacks is drawn in Arial.
+void ApplyCategoryFont(const Category& category, std::uint32_t textColor, Surface& surface);
+// The same for the program's current Category.
 void ApplyCategoryFont(const Program& program, Surface& surface);
 // The service's background and text colours on the surface.
-void ApplyServiceColors(const Program& program, Surface& surface);
+void ApplyServiceColors(const ProgramData& data, Surface& surface);
 
 // Reads the line's trailing codes (ReadLineCodes; the in-line codes were
 // read before) and puts its font and colour on the surface. A font block that

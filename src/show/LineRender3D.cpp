@@ -115,7 +115,7 @@ void RestoreRaisedPen(LineRenderContext& context, const SlideLine& line, const R
   font.size = 22;
   surface.SetFont(font);
   if (!line.BlankOff) surface.Print("", true);
-  font.size = context.program.category(context.program.CurrentCategory).fontSize;
+  font.size = context.category.fontSize;
   surface.SetFont(font);
 }
 

@@ -62,7 +62,7 @@ void MediaItems::ClosePageSound() {
 void MediaItems::PlayMovieLine(const SlideLine& line) {
   const std::string& path = line.MoviePath;
   if (path.empty()) return;  // the reader has said why
-  ForgetBackground(program_);
+  ForgetBackground(program_.platform.surface, program_.show.effects);
   Media& media = program_.platform.media;
   // Returns when the movie has ended; events run meanwhile.
   media.SendCommand("play " + path + " wait fullscreen");
@@ -86,7 +86,7 @@ void MediaItems::ShowWebPage(const std::string& target) {
     program_.screens.shows->FocusShowScreen();
     ShowPointer(program_);
   } else {
-    ForgetBackground(program_);
+    ForgetBackground(program_.platform.surface, program_.show.effects);
     if (view) {
       view->Navigate("");
       view->Navigate(TrimBlanks(target));

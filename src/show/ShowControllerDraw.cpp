@@ -108,13 +108,13 @@ bool AutoAdvance(Program& program) {
 
 }  // namespace
 
-int WaitTimeMs(const Program& program) {
-  const double ms = std::round(program.WaitTime);
+int WaitTimeMs(double waitTime) {
+  const double ms = std::round(waitTime);
   return ms < 1 ? 1 : ms > 2147483647.0 ? 2147483647 : static_cast<int>(ms);
 }
 
 void StartAutoShowTimer(Program& program) {
-  program.platform.pump.StartTimer(kAutoShowTimer, WaitTimeMs(program),
+  program.platform.pump.StartTimer(kAutoShowTimer, WaitTimeMs(program.WaitTime),
                                    [&program] { AutoShowTick(program); });
 }
 

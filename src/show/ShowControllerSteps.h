@@ -39,8 +39,9 @@ void HideWebView(Program& program);
 void HideFlipPictures(Program& program);
 // Timer3 (re)started at the wait time.
 void StartAutoShowTimer(Program& program);
-// The auto-show wait time as a timer interval.
-int WaitTimeMs(const Program& program);
+// The auto-show wait time (milliseconds, as the settings hold it) as a timer
+// interval.
+int WaitTimeMs(double waitTime);
 
 }  // namespace showsteps
 }  // namespace lumora

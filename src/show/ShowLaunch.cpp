@@ -134,9 +134,9 @@ bool BlankScreenKeyPress(Program& program, int keyAscii) {
   return LaunchCategoryShow(program, category);
 }
 
-void PlaceFullScreenWebView(const Program& program, WebView& view) {
-  const double width = program.platform.screen.Width() * kTwipsPerPixel;
-  const double height = program.platform.screen.Height() * kTwipsPerPixel;
+void PlaceFullScreenWebView(const Screen& screen, WebView& view) {
+  const double width = screen.Width() * kTwipsPerPixel;
+  const double height = screen.Height() * kTwipsPerPixel;
   view.SetVisible(false);
   view.Navigate("");
   view.Place(

@@ -7,6 +7,7 @@
 namespace lumora {
 
 struct Program;
+class Screen;
 class WebView;
 
 // Makes `category` (1 to 13) current, loads its show and brings up the show
@@ -39,7 +40,7 @@ int BlankScreenCategory(int keyAscii, bool& automatic);
 // The web view of a full-screen page (the show screen's, the web page
 // builder's): hidden, emptied and placed a little beyond every edge of the
 // screen, so that it covers it edge to edge.
-void PlaceFullScreenWebView(const Program& program, WebView& view);
+void PlaceFullScreenWebView(const Screen& screen, WebView& view);
 
 // The close strip under such a web view, in pixels of the screen: a band
 // along the bottom edge.

@@ -147,7 +147,7 @@ class TrailingReader {
       // Category's own font.
       line_.Underline = true;
       if (const CategoryFontTarget* target = context_.categoryFont)
-        ApplyCategoryFont(target->program, target->surface);
+        ApplyCategoryFont(target->category, target->textColor, target->surface);
       return Next::Stop;
     }
     if (Is3DCode(s)) return Read3D(s);

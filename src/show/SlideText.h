@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,14 @@ namespace lumora {
 class Dialogs;
 class Drives;
 class Surface;
+struct Category;
 struct Program;
 
-// The show surface and the program whose current Category's font goes on it.
+// The show surface, and the Category whose font goes on it in the service's
+// text colour.
 struct CategoryFontTarget {
-  const Program& program;
+  const Category& category;
+  std::uint32_t textColor;
   Surface& surface;
 };
 

@@ -45,8 +45,7 @@ QuietPlatform& Environment() {
 void Prepare(QuietPlatform& env, Program& program) { env.Prepare(program); }
 
 bool LoadFile(Program& program, const char* path) {
-  program.ServiceDialog.FileName = path;
-  bool loaded = lumora::LoadServiceFile(program);
+  bool loaded = lumora::LoadServiceFile(program, path);
   for (int i = 1; i <= lumora::kCategoryCount; ++i) {
     if (program.category(i).items.size() > static_cast<size_t>(lumora::kMaxServiceItems))
       __builtin_trap();

@@ -24,6 +24,9 @@ class NotesTest : public ServiceFixture {
                              "You must first OPEN A SERVICE or SAVE A SERVICE before you can add, "
                              "edit or view your notes");
   }
+  ClockPanel NextPanel() {
+    return NextClockPanel(program.notes, program.platform.pump.LocalTime());
+  }
 };
 
 TEST_F(NotesTest, NotesLiveBesideTheSavedServiceFile) {
@@ -128,18 +131,18 @@ TEST_F(NotesTest, BlinkFileOrItsDefaults) {
 
 TEST_F(NotesTest, ReminderAlternatesUntilTurnedOffAndComesBackWithTheNextLoad) {
   OpenEaster("Bring candles");
-  ClockPanel first = NextClockPanel(program);
-  ClockPanel second = NextClockPanel(program);
+  ClockPanel first = NextPanel();
+  ClockPanel second = NextPanel();
   EXPECT_EQ(first.Caption, "YOU HAVE A MESSAGE WAITING!!");
   EXPECT_EQ(first.BackColor, 255u);
   EXPECT_EQ(first.ForeColor, 16777215u);
   EXPECT_EQ(second.Caption, "Select FILE,NOTES and VIEW");
   EXPECT_EQ(second.BackColor, 16711680u);
-  EXPECT_EQ(NextClockPanel(program).Caption, "YOU HAVE A MESSAGE WAITING!!");
+  EXPECT_EQ(NextPanel().Caption, "YOU HAVE A MESSAGE WAITING!!");
 
   TurnOffReminder(program);
   EXPECT_TRUE(Called("clock panel"));
-  ClockPanel date = NextClockPanel(program);
+  ClockPanel date = NextPanel();
   EXPECT_EQ(date.Caption, "Sunday, September 19, 1999   7:45 PM");
   EXPECT_EQ(date.BackColor, 12632256u);
   EXPECT_EQ(date.ForeColor, 16711680u);
@@ -152,8 +155,8 @@ TEST_F(NotesTest, ReminderAlternatesUntilTurnedOffAndComesBackWithTheNextLoad) {
   EXPECT_EQ(Read(kNotesFile), "Bring candles");
 
   ASSERT_TRUE(Load("c:\\church\\service\\easter.srv"));
-  EXPECT_TRUE(ReminderActive(program));
-  EXPECT_EQ(NextClockPanel(program).Caption, "YOU HAVE A MESSAGE WAITING!!");
+  EXPECT_TRUE(ReminderActive(program.notes));
+  EXPECT_EQ(NextPanel().Caption, "YOU HAVE A MESSAGE WAITING!!");
 }
 
 TEST_F(NotesTest, ViewShowsNotesWithoutMenusOrSaysThereAreNone) {
@@ -229,7 +232,7 @@ TEST_F(NotesTest, ColoursOfTheTextWindow) {
   tp.dialogs.ExpectMessage("HELP", MsgAnswer::Ok,
                            "With every service that is created, you can have notes appear on the "
                            "screen when the service is opened.\r\rTo change the background");
-  HelpNotes(program);
+  HelpNotes(program.platform.dialogs);
   EXPECT_EQ(tp.dialogs.last().icon, MsgIcon::Exclamation);
 }
 

@@ -126,10 +126,10 @@ TEST_F(OrderListTest, RemoveAndClearOfTheTargets) {
   Select(order.foregrounds, {0, 1, 2});
   CopySelectedEntries(order.foregrounds, order.newForegrounds);
   Select(order.newForegrounds, {0, 2});
-  ASSERT_TRUE(RemoveFromOrder(program, order.newForegrounds));  // no question
+  ASSERT_TRUE(RemoveFromOrder(program.platform.dialogs, order.newForegrounds));  // no question
   EXPECT_EQ(order.newForegrounds.names, (std::vector<std::string>{"b.txt"}));
   tp.dialogs.ExpectMessage("NOTHING HIGHLIGHTED", MsgAnswer::Ok, "No files have been selected.");
-  EXPECT_FALSE(RemoveFromOrder(program, order.newForegrounds));
+  EXPECT_FALSE(RemoveFromOrder(program.platform.dialogs, order.newForegrounds));
 
   ClearOrder(program, order.newForegrounds, false);
   EXPECT_TRUE(order.newForegrounds.Empty());
@@ -145,9 +145,9 @@ TEST_F(OrderListTest, AbortAsksAndHelpExplains) {
   tp.dialogs.ExpectMessage("ABORT", MsgAnswer::No,
                            "Are you sure you want to abort?\r\rIf you select YES, then all "
                            "changes made in this screen will be lost!!");
-  EXPECT_FALSE(ConfirmOrderAbort(program));
+  EXPECT_FALSE(ConfirmOrderAbort(program.platform.dialogs));
   tp.dialogs.ExpectMessage("HELP", MsgAnswer::Ok, "drag it over to list 2");
-  OrderListHelp(program);
+  OrderListHelp(program.platform.dialogs);
 }
 
 }  // namespace

@@ -112,8 +112,7 @@ TEST_F(ServiceFileTest, SavedFileIsByteExactAndSurvivesLoadAndSaveAgain) {
   for (const char* f : {"songs\\amazing.txt", "songs\\holy.txt", "Illustra\\story.htm",
                         "backgrnd\\res1024\\cross.bmp"})
     other.drive.Write(std::string("c:\\church\\") + f, "x");
-  other.program.ServiceDialog.FileName = "c:\\church\\service\\easter.srv";
-  ASSERT_TRUE(LoadServiceFile(other.program));
+  ASSERT_TRUE(LoadServiceFile(other.program, "c:\\church\\service\\easter.srv"));
   other.dialogs.ExpectSave("c:\\church\\service\\again.srv");
   ASSERT_TRUE(SaveService(other.program));
   EXPECT_EQ(other.drive.Read("c:\\church\\service\\again.srv"), expected);

@@ -63,10 +63,7 @@ class ServiceFixture : public ::testing::Test {
     ASSERT_TRUE(Load("c:\\church\\service\\easter.srv"));
   }
   // Loads through the service dialog's file name, as start-up and Open do.
-  bool Load(const std::string& path) {
-    program.ServiceDialog.FileName = path;
-    return LoadServiceFile(program);
-  }
+  bool Load(const std::string& path) { return LoadServiceFile(program, path); }
   // The last message box shown.
   const ScriptedDialogs::Shown& LastBox() const { return tp.dialogs.last(); }
 

@@ -131,7 +131,7 @@ TEST_F(ShowLaunchTest, ALaunchMakesTheCategoryCurrentWithItsFont) {
 TEST_F(ShowLaunchTest, TheShowScreensWebViewCoversTheScreenEdgeToEdge) {
   t.screen.width = 800;
   t.screen.height = 600;
-  PlaceFullScreenWebView(program, web);
+  PlaceFullScreenWebView(program.platform.screen, web);
   // 800 x 600 pixels are 12000 x 9000 twips.
   EXPECT_EQ(web.calls,
             (std::vector<std::string>{"hide", "navigate ", "place -240 -180 12600 9090"}));

@@ -181,7 +181,8 @@ TEST_F(SlideTextTest, ThreeDColoursCarryOverUntilACodeBringsNewOnes) {
 TEST_F(SlideTextTest, ALoneThreeCharacterCodeUnderlinesInTheCategoryFont) {
   test::TestPlatform platform;
   platform.program.category(1).fontName = "Times New Roman";
-  const CategoryFontTarget target{platform.program, platform.surface};
+  const CategoryFontTarget target{platform.program.category(1), platform.program.ServiceForeColor,
+                                  platform.surface};
   context.categoryFont = &target;
   const SurfaceFont other{"Courier New", 10, false, false, false};
   platform.surface.SetFont(other);

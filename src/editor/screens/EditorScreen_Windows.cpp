@@ -128,17 +128,13 @@ bool Form14::FilterWindowEvent(int number, QEvent* event) {
       return false;
     case QEvent::DragEnter:
     case QEvent::DragMove:
-    case QEvent::Drop: {
-      auto* drop = static_cast<QDropEvent*>(event);
-      if (SelectionDragSource(drop->mimeData()) != kDragSource) return false;
-      drop->setDropAction(Qt::CopyAction);
-      drop->accept();
+    case QEvent::Drop:
+      if (!AcceptSourceDrag(event, kDragSource)) return false;
       if (event->type() == QEvent::Drop) {
         DropFile(program_, number);
         FocusCurrentWindow(program_);
       }
       return true;
-    }
     default:
       return false;
   }

@@ -118,8 +118,8 @@ void Form9::BuildMenus() {
   };
   Program& p = program_;
   QMenu* file = menuBar()->addMenu("&File");
-  item(file, PrintFile, "PrintFile", "&Print", [&p] { ShowEditPrintHint(p); });
-  item(file, Edit, "Edit", "&Edit", [&p] { ShowEditEditHint(p); });
+  item(file, PrintFile, "PrintFile", "&Print", [&p] { ShowEditPrintHint(p.platform.dialogs); });
+  item(file, Edit, "Edit", "&Edit", [&p] { ShowEditEditHint(p.platform.dialogs); });
   item(file, Delete, "Delete", "&Delete", [this] { DeleteCurrentFile(); });
   item(file, Rename, "Rename", "&Rename", [this] { RenameCurrentFile(); });
   item(file, Search, "Search", "&Search", [this] { navigation_.SearchFiles(); });
@@ -139,7 +139,7 @@ void Form9::BuildMenus() {
        [this] { SetPattern(kAllKindsPattern); });
   Help = menuBar()->addAction("&Help");
   Help->setObjectName("Help");
-  connect(Help, &QAction::triggered, this, [&p] { ShowEditAFileHelp(p); });
+  connect(Help, &QAction::triggered, this, [&p] { ShowEditAFileHelp(p.platform.dialogs); });
 }
 
 void Form9::resizeEvent(QResizeEvent* event) {
@@ -181,7 +181,7 @@ void Form9::Open(int category) {
   const std::string pattern = OpeningPattern(program_, state_, category);
   if (!pattern.empty()) File1->setPattern(pattern);
   Drive1->setDrive(currentDirectory_);
-  Dir1->setPath(DataDriveRoot(program_));
+  Dir1->setPath(DataDriveRoot(program_.DataRoot));
   Dir1->setPath(currentDirectory_);
   File1->setPath(Dir1->path());
   opening_ = false;
@@ -299,7 +299,7 @@ void Form9::RefreshFiles() {
 }
 
 void Form9::ReturnToCurrentDirectory() {
-  Dir1->setPath(DataDriveRoot(program_));
+  Dir1->setPath(DataDriveRoot(program_.DataRoot));
   if (!currentDirectory_.empty()) Dir1->setPath(currentDirectory_);
 }
 
@@ -319,15 +319,7 @@ void Form9::CreateText() {
 }
 
 bool Form9::FilterDragEvent(QObject* watched, QEvent* event) {
-  if (watched == File1->viewport()) {
-    switch (FollowDragMouse(File1, event, dragPress_)) {
-      case DragStep::Starts:
-        if (!File1->fileName().empty()) StartSelectionDrag(*File1, kDragSource, File1->fileName());
-        return true;
-      default:
-        return false;
-    }
-  }
+  if (watched == File1->viewport()) return DragFromFileBox(*File1, event, dragPress_, kDragSource);
   if (watched != Picture1 && watched != Picture2) return false;
   if (!AcceptSourceDrag(event, kDragSource)) return false;
   if (event->type() != QEvent::Drop) return true;

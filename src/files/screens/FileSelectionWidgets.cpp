@@ -286,6 +286,12 @@ void StartSelectionDrag(QWidget& from, const std::string& source, const std::str
   drag->exec(Qt::CopyAction);
 }
 
+bool DragFromFileBox(FileListBox& box, QEvent* event, DragPress& press, const std::string& source) {
+  if (FollowDragMouse(&box, event, press) != DragStep::Starts) return false;
+  if (!box.fileName().empty()) StartSelectionDrag(box, source, box.fileName());
+  return true;
+}
+
 BrowserBoxes NewBrowserBoxes(Drives& drives, QWidget* parent, const char* driveName,
                              const char* dirName, const char* fileName) {
   auto* drive = NewBrowserBox<DriveListBox>(drives, parent, driveName);

@@ -129,6 +129,11 @@ DragStep FollowDragMouse(QWidget* list, QEvent* event, DragPress& press);
 // the data names `source`, the drag image shows a file icon and `text`.
 void StartSelectionDrag(QWidget& from, const std::string& source, const std::string& text);
 
+// A file list box as a drag source: follows the mouse over its viewport and,
+// when a drag starts, drags its chosen file as `source`. True when `event`
+// started a drag (nothing is dragged while no file is chosen).
+bool DragFromFileBox(FileListBox& box, QEvent* event, DragPress& press, const std::string& source);
+
 // The screens place their controls as fractions of their face, so they fill
 // any display.
 struct FractionRect {

@@ -219,11 +219,7 @@ void Form4::RereadSource() {
 }
 
 bool Form4::FilterDragEvent(QObject* watched, QEvent* event) {
-  if (watched == File1->viewport()) {
-    if (FollowDragMouse(File1, event, dragPress_) != DragStep::Starts) return false;
-    if (!File1->fileName().empty()) StartSelectionDrag(*File1, kDragSource, File1->fileName());
-    return true;
-  }
+  if (watched == File1->viewport()) return DragFromFileBox(*File1, event, dragPress_, kDragSource);
   if (watched != list1->viewport() || !AcceptSourceDrag(event, kDragSource)) return false;
   if (event->type() == QEvent::Drop) {
     FileSelectionList list = List();

@@ -95,7 +95,9 @@ void Form1::BuildPanels() {
 
 void Form1::HideHintPanel() { Panel3D27->hide(); }
 
-void Form1::RefreshClockPanel() { ShowClockPanel(DateClockPanel(program_)); }
+void Form1::RefreshClockPanel() {
+  ShowClockPanel(DateClockPanel(program_.platform.pump.LocalTime()));
+}
 
 // A show pauses the clock while it draws and resumes it when it ends.
 void Form1::PauseClock() { program_.platform.pump.StopTimer(kClockTimer); }
@@ -230,7 +232,7 @@ void Form1::StartClock(int intervalMs) {
 }
 
 void Form1::ClockTick() {
-  ShowClockPanel(NextClockPanel(program_));
+  ShowClockPanel(NextClockPanel(program_.notes, program_.platform.pump.LocalTime()));
   if (clockWanted_ != clockInterval_) {
     clockInterval_ = clockWanted_;
     program_.platform.pump.StartTimer(kClockTimer, clockInterval_, [this] { ClockTick(); });

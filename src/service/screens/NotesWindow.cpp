@@ -119,7 +119,7 @@ void Form3::BuildMenus() {
   ExitNotes = NamedAction(bar->addAction("E&xit"), "ExitNotes");
   connect(ExitNotes, &QAction::triggered, this, [&p] { lumora::ExitNotes(p); });
   HelpNotes = NamedAction(bar->addAction("&Help"), "HelpNotes");
-  connect(HelpNotes, &QAction::triggered, this, [&p] { lumora::HelpNotes(p); });
+  connect(HelpNotes, &QAction::triggered, this, [&p] { lumora::HelpNotes(p.platform.dialogs); });
 }
 
 void Form3::SyncFromNotes() {

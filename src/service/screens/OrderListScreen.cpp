@@ -100,10 +100,10 @@ void Form13::BuildMenus() {
   Help = bar->addAction(QStringLiteral("&Help"));
   Help->setObjectName("Help");
   connect(Abort, &QAction::triggered, this, [this] {
-    if (ConfirmOrderAbort(program_)) Leave();
+    if (ConfirmOrderAbort(program_.platform.dialogs)) Leave();
   });
   connect(exit, &QAction::triggered, this, [this] { HandBack(); });
-  connect(Help, &QAction::triggered, this, [this] { OrderListHelp(program_); });
+  connect(Help, &QAction::triggered, this, [this] { OrderListHelp(program_.platform.dialogs); });
 }
 
 void Form13::resizeEvent(QResizeEvent* event) {
@@ -209,7 +209,7 @@ void Form13::InsertCopyClick(bool backgrounds) {
 
 void Form13::RemoveClick(bool backgrounds) {
   FileSelectionList target = ReadTarget(backgrounds);
-  if (RemoveFromOrder(program_, target)) ShowTarget(backgrounds, target);
+  if (RemoveFromOrder(program_.platform.dialogs, target)) ShowTarget(backgrounds, target);
 }
 
 void Form13::ClearClick(bool backgrounds) {
@@ -306,11 +306,7 @@ bool Form13::FilterDrag(QObject* watched, QEvent* event) {
                                                        : nullptr;
   if (!target) return false;
   const char* wanted = target == List2 ? "list1" : "List3";
-  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
-  auto* drop = static_cast<QDropEvent*>(event);
-  if (SelectionDragSource(drop->mimeData()) != wanted) return false;
-  drop->setDropAction(Qt::CopyAction);
-  drop->accept();
+  if (!AcceptSourceDrag(event, wanted)) return false;
   if (type == QEvent::Drop) {
     OrderList order = ReadOrder();
     if (target == List2) {

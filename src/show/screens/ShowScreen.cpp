@@ -84,7 +84,7 @@ void Form2::PlaceViews() {
   const double twipsPerPixel = std::min(15.0 * logical.width() / std::max(1, width()),
                                         15.0 * logical.height() / std::max(1, height()));
   webView_->SetTwipsPerPixel(twipsPerPixel);
-  PlaceFullScreenWebView(program_, *webView_);
+  PlaceFullScreenWebView(program_.platform.screen, *webView_);
   SSPanel1->hide();
   PlaceStrip();
 }
