@@ -19,8 +19,13 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] || continue
   name=$(basename "$fuzzer")
   corpus="tests/fuzz/corpus/${name#fuzz_}"
+  # Every target starts from seeds: from nothing it spends its run finding the format.
+  if [ ! -d "$corpus" ] || [ -z "$(ls -A "$corpus")" ]; then
+    echo "no seed corpus for $name in $corpus" >&2
+    exit 1
+  fi
   work=$(mktemp -d)
-  [ -d "$corpus" ] && cp -r "$corpus/." "$work/"
+  cp -r "$corpus/." "$work/"
   echo "fuzzing $name for 20 s"
   "$fuzzer" -max_total_time=20 -max_len=4096 -timeout=5 -rss_limit_mb=2048 "$work" 2>&1 | tail -n 3
   rm -rf "$work"

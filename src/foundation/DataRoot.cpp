@@ -32,6 +32,25 @@ bool SetupError(Dialogs& dialogs) {
   return false;
 }
 
+// The drive file names a drive the drive map lacks: running the setup program
+// again would not help, the map needs the drive.
+bool MissingDriveError(const Drives& drives, Dialogs& dialogs, const std::string& drive) {
+  std::string mapped;
+  for (char letter : drives.MappedDrives()) {
+    if (!mapped.empty()) mapped += ", ";
+    mapped += std::string(1, letter) + ": = " + drives.HostRoot(letter)->string();
+  }
+  const std::string name = LowerCase(drive);
+  dialogs.SetBusyPointer(false);
+  dialogs.Message("Drive " + UpperCase(drive) + " named in " + kChurchDriveFile +
+                      " is not in the drive map.\r\rDrives in the map: " +
+                      (mapped.empty() ? std::string("none") : mapped) + "\r\rAdd a line \"" + name +
+                      " /directory\" to " + Drives::DefaultMapFile().string() +
+                      " or start the program with --drive " + name + "=/directory",
+                  "SETUP ERROR", MsgIcon::Critical);
+  return false;
+}
+
 }  // namespace
 
 bool FindDataRoot(Drives& drives, Dialogs& dialogs, std::string& dataRoot) {
@@ -56,7 +75,8 @@ bool FindDataRoot(Drives& drives, Dialogs& dialogs, std::string& dataRoot) {
     if (!churchPath.empty() && churchPath[0] == '\\') churchPath.erase(0, 1);
   }
 
-  if (!drives.ChangeDrive(driveText.substr(0, 2))) return SetupError(dialogs);
+  if (!drives.ChangeDrive(driveText.substr(0, 2)))
+    return MissingDriveError(drives, dialogs, driveText.substr(0, 2));
   // The resolver's full form folds doubled or trailing backslashes, so the
   // data root is a clean prefix for every path built on it.
   std::string root = LowerCase(drives.FullPath(driveText + churchPath));

@@ -77,12 +77,18 @@ class Drives {
   // so a failure leaves the earlier file as it was.
   bool WriteFileAtomic(std::string_view path, std::string_view bytes,
                        std::string* error = nullptr) const;
-  bool AppendFile(std::string_view path, std::string_view bytes, std::string* error = nullptr) const;
+  bool AppendFile(std::string_view path, std::string_view bytes,
+                  std::string* error = nullptr) const;
   bool CreateDirectory(std::string_view path, std::string* error = nullptr) const;
   bool RemoveFile(std::string_view path, std::string* error = nullptr) const;
   bool RemoveDirectory(std::string_view path, std::string* error = nullptr) const;
   bool Rename(std::string_view from, std::string_view to, std::string* error = nullptr) const;
   bool CopyFile(std::string_view from, std::string_view to, std::string* error = nullptr) const;
+  // Removes from `directory` the temporary files that WriteFileAtomic leaves
+  // when the program is killed between writing and renaming (".name.XXXXXX")
+  // and that are older than this Drives, made when the program started, so a
+  // write in progress in another run is never touched. Returns how many.
+  int RemoveStaleTemporaries(std::string_view directory) const;
   // Entries of a directory (no "." or ".."), sorted by name without regard to case.
   bool ListDirectory(std::string_view path, std::vector<DirEntry>& entries,
                      std::string* error = nullptr) const;
@@ -93,6 +99,16 @@ class Drives {
   std::map<char, std::filesystem::path> map_;
   std::map<char, std::string> currentDirs_;  // per drive, Windows form without the drive
   char currentDrive_ = 'c';
+  std::filesystem::file_time_type startedAt_ = std::filesystem::file_time_type::clock::now();
 };
+
+// Syncs a host directory, so that a rename in it survives a power cut. False
+// (with `error`) only when the device reports an error; a file system that
+// cannot sync directories is no error.
+bool SyncDirectory(const std::filesystem::path& directory, std::string* error = nullptr);
+
+// Whether a file name has the form of WriteFileAtomic's temporary files:
+// "." + the target's name + "." + six letters or digits.
+bool IsAtomicTemporaryName(std::string_view name);
 
 }  // namespace lumora

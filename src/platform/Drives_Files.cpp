@@ -171,7 +171,52 @@ bool Drives::WriteFileAtomic(std::string_view path, std::string_view bytes,
     SetError(error, ErrnoText(saved));
     return false;
   }
+  // The rename lives in the directory: without syncing it too, a power cut
+  // just after a save can bring the earlier file back.
+  return SyncDirectory(host->parent_path(), error);
+}
+
+bool SyncDirectory(const fs::path& directory, std::string* error) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(error, ErrnoText(errno));
+    return false;
+  }
+  const int synced = ::fsync(fd);
+  const int saved = errno;
+  ::close(fd);
+  if (synced != 0 && saved != EINVAL && saved != EROFS) {
+    SetError(error, ErrnoText(saved));
+    return false;
+  }
   return true;
+}
+
+bool IsAtomicTemporaryName(std::string_view name) {
+  constexpr std::size_t kRandomPart = 6;  // mkstemp's XXXXXX
+  // "." + at least one character of the target's name + "." + the random part.
+  if (name.size() < 1 + 1 + 1 + kRandomPart || name.front() != '.') return false;
+  if (name[name.size() - kRandomPart - 1] != '.') return false;
+  return std::all_of(name.end() - kRandomPart, name.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+}
+
+int Drives::RemoveStaleTemporaries(std::string_view directory) const {
+  auto host = Resolve(directory);
+  std::error_code ec;
+  if (!host || !fs::is_directory(*host, ec)) return 0;
+  int removed = 0;
+  for (fs::directory_iterator it(*host, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::directory_entry& entry = *it;
+    if (!IsAtomicTemporaryName(entry.path().filename().string())) continue;
+    std::error_code entryError;
+    if (!entry.is_regular_file(entryError) || entryError) continue;
+    const auto written = entry.last_write_time(entryError);
+    if (entryError || written >= startedAt_) continue;
+    if (fs::remove(entry.path(), entryError) && !entryError) ++removed;
+  }
+  return removed;
 }
 
 bool Drives::AppendFile(std::string_view path, std::string_view bytes, std::string* error) const {

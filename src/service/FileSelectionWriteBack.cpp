@@ -35,10 +35,7 @@ void ShowProblem(Program& program, const FileSelectionList& list, const Selectio
       title = "FILE TOO LONG";
       break;
     case SelectionProblem::TooWide:
-      text =
-          "This file contains more then 80 characters per line. Each line must be less then 80 "
-          "characters per line!!!" +
-          RemoveOrEdit(name);
+      text = kTooWideText + RemoveOrEdit(name);
       title = check.Line;
       break;
     default:

@@ -56,15 +56,33 @@ void FinishLoad(Program& program) {
   LoadNotes(program);
 }
 
-// A file named by the service that cannot be used, a count it cannot hold or
-// a settings block that does not read: the operator is told how to repair the
-// service, and the program goes back to an empty Service with the default
-// settings, also in General.ch and fonts.ch.
-void OpenError(Program& program, const std::string& error, const std::string& beingRead) {
+// What an OPEN ERROR is about: a file the service names that cannot be used,
+// or the service file itself (a count it cannot hold, a settings block that
+// does not read).
+enum class OpenFault { ItemFile, ServiceFile };
+
+// The end of a load that failed after its pre-check: the operator is told what
+// failed, and the program goes back to an empty Service with the default
+// settings, also on disk. The settings files are copied first, and a damaged
+// service file is copied before anything can write over it; the message names
+// the copies. The repair advice (a file of a few spaces under the missing
+// file's name) is given only for an item file: under the service file's own
+// name it would destroy the service.
+void OpenError(Program& program, OpenFault fault, const std::string& error,
+               const std::string& beingRead) {
   const std::string service = program.CurrentServicePath;
+  const Drives& drives = program.platform.drives;
   std::string text = "Error --> " + error + "\rwhen reading --> " + UpperCase(beingRead) +
                      "\rwhile accessing service file --> " + service;
-  if (error != kOverflowError) {
+  if (fault == OpenFault::ServiceFile) {
+    const std::string copy = service + ".damaged";
+    std::string copyError;
+    text += "\r\rThe service file is damaged and cannot be loaded.";
+    if (drives.CopyFile(service, copy, &copyError))
+      text += "\rA copy of it was kept as\r" + copy;
+    else
+      text += "\rA copy of it could not be kept: " + copyError;
+  } else if (error != kOverflowError) {
     text +=
         "\r\rSomeone probably deleted this file after the service was created\rTo load this "
         "service, from the main menu, select:\rFILE\rCREATE TEXT FILES.\r\rThen in the edit text "
@@ -74,9 +92,14 @@ void OpenError(Program& program, const std::string& error, const std::string& be
         "\r\rAfter you load the service, you can remove this file from the service and re-save "
         "this service";
   }
+  const std::vector<std::string> kept = RestoreDefaultSettingsKeepingCopies(program);
+  if (!kept.empty()) {
+    text += "\r\rThe default settings are now in use. The settings from before were kept in:";
+    for (const std::string& path : kept) text += "\r" + path;
+    text += "\rTo put them back, select DEFAULT, SETTINGS BEFORE LAST OPEN ERROR.";
+  }
   program.platform.dialogs.Message(text, "OPEN ERROR", MsgIcon::Exclamation);
   program.screens.main->ShowServiceName(std::string());
-  RestoreDefaultSettings(program);
   ClearService(program);
   program.CurrentServicePath = service;
   program.ServiceDialogDir = ServiceDirectory(program);
@@ -164,11 +187,11 @@ bool LoadServiceFile(Program& program, const std::string& path) {
     std::string error;
     int& count = counts[static_cast<size_t>(i)];
     if (!ReadServiceCount(lines[static_cast<size_t>(2 * i - 1)], count, error)) {
-      OpenError(program, error, path);
+      OpenError(program, OpenFault::ServiceFile, error, path);
       return false;
     }
     if (count < 0 || count > kMaxServiceItems) {
-      OpenError(program, kSubscriptError, path);
+      OpenError(program, OpenFault::ServiceFile, kSubscriptError, path);
       return false;
     }
   }
@@ -180,17 +203,17 @@ bool LoadServiceFile(Program& program, const std::string& path) {
       std::string foreground, background, error;
       // The pre-check made sure that the lines are there.
       if (!in.Text(foreground) || !in.Text(background)) {
-        OpenError(program, kPastEndError, path);
+        OpenError(program, OpenFault::ServiceFile, kPastEndError, path);
         return false;
       }
       foreground = CompleteForeground(program, i, foreground);
       background = CompleteBackground(program, background);
       if (!drives.CanRead(foreground, &error)) {
-        OpenError(program, error, foreground);
+        OpenError(program, OpenFault::ItemFile, error, foreground);
         return false;
       }
       if (!IsNoBackground(background) && !drives.CanRead(background, &error)) {
-        OpenError(program, error, background);
+        OpenError(program, OpenFault::ItemFile, error, background);
         return false;
       }
       if (NamesNoWebPageOrPicture(foreground) && !SlideFontsUsable(program, foreground)) {
@@ -204,7 +227,8 @@ bool LoadServiceFile(Program& program, const std::string& path) {
 
   const size_t settingsStart = in.position();
   if (!ReadServiceSettings(in, program)) {
-    OpenError(program, SettingsErrorText(lines, settingsStart, in), kSettingsBeingRead);
+    OpenError(program, OpenFault::ServiceFile, SettingsErrorText(lines, settingsStart, in),
+              kSettingsBeingRead);
     return false;
   }
   ApplyServiceColors(program, program.platform.surface);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "program/Program.h"
 
 // Putting the settings back to their defaults, and the start-up read that
@@ -17,6 +20,22 @@ void ResetSettingsToDefaults(Program& program);
 // start-up, after a failed service load): ResetSettingsToDefaults, then
 // fonts.ch written, General.ch read back and written again.
 void RestoreDefaultSettings(Program& program);
+
+// RestoreDefaultSettings after a failed service load, keeping the operator's
+// settings: when the reset changes any of General.ch, fonts.ch, LineData.dt and
+// Justify.dt, all of them are first copied, as they were, to the same names
+// with kKeptSettingsSuffix (one generation; the copies of an earlier failure
+// are replaced). A reset that changes nothing keeps the earlier copies, so a
+// second failed load in a row cannot put defaults over them. Returns the paths
+// of the copies written, empty when none was needed (or none could be written).
+std::vector<std::string> RestoreDefaultSettingsKeepingCopies(Program& program);
+inline constexpr const char* kKeptSettingsSuffix = ".before-open-error";
+
+// The Default menu's "Settings Before Last Open Error": asks first, puts the
+// kept copies back, reads them and shows them on the main screen. False when
+// there are none, the operator declined, or a copy could not be put back (all
+// told to the operator).
+bool RestoreKeptSettings(Program& program);
 
 // The first settings read of a run: Justify.dt, General.ch and fonts.ch; when
 // General.ch or fonts.ch cannot be read whole, RestoreDefaultSettings.

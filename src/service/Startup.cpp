@@ -96,6 +96,17 @@ std::string StartupServicePath(const Program& program) {
   return ServiceDirectory(program) + "\\" + DefaultServiceName(program) + ".srv";
 }
 
+void RemoveStaleTemporaries(const Program& program) {
+  const Drives& drives = program.platform.drives;
+  const std::string_view pointerFile = kChurchDriveFile;
+  std::vector<std::string> directories = {
+      std::string(pointerFile.substr(0, pointerFile.rfind('\\') + 1)), program.DataRoot,
+      ServiceDirectory(program), program.BackgroundDir};
+  for (int i = 1; i <= kCategoryCount; ++i)
+    directories.push_back(program.DataRoot + "\\" + program.category(i).directory);
+  for (const std::string& directory : directories) drives.RemoveStaleTemporaries(directory);
+}
+
 bool RunStartup(Program& program, StartupScreens& screens) {
   Dialogs& dialogs = program.platform.dialogs;
 
@@ -134,6 +145,7 @@ bool RunStartup(Program& program, StartupScreens& screens) {
   screens.SetCaption(program.Title);
   if (!SetUpScreens(program, screens)) return false;
 
+  RemoveStaleTemporaries(program);
   screens.WriteAutoShowCaption();
   const std::string todays = StartupServicePath(program);
   bool loaded = false;

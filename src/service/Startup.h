@@ -75,6 +75,12 @@ class StartupScreens {
 // program"); the caller then ends without showing anything.
 bool RunStartup(Program& program, StartupScreens& screens);
 
+// Removes the temporary files that a save killed half-way left, from the
+// directories the program writes: the drive root of the pointer files, the
+// data root, the service and background directories and the thirteen
+// Category directories.
+void RemoveStaleTemporaries(const Program& program);
+
 // ScreenClass from the screen width; any width but 640, 800 and 1024
 // is refused with the "DISPLAY ERROR" message (false).
 bool DetermineScreenClass(Program& program);

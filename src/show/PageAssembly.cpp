@@ -90,6 +90,11 @@ PageStep ReadItemLines(std::string_view text, ShowItem& item, bool& flipCode) {
   item.PageCount = 0;
   item.Lines.reserve(std::min<std::size_t>(fileLines.size(), kMaxItemLines) + 1);
   for (std::string& line : fileLines) {
+    if (line.size() > kLongestSlideLine) {
+      item.Lines.assign(1, std::string());
+      item.LineCount = 0;
+      return PageStep::LineTooLong;
+    }
     if (!flipCode && ContainsNoCase(line, "<FLIP")) flipCode = true;
     if (line.empty() || line[0] != ' ') {
       line.erase(line.find_last_not_of(' ') + 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "program/ShowTable.h"
@@ -10,8 +11,15 @@
 // the show load (show/ShowLoad.h) reads the files and tells the operator.
 namespace lumora {
 
+// The longest slide line a show takes, codes included. No screen shows more
+// than a few hundred characters on one line even at the smallest size the
+// shrinking reaches, and measuring a line of megabytes again at every size
+// would hold the show for seconds; a file with a longer line is refused.
+constexpr std::size_t kLongestSlideLine = 2000;
+
 enum class PageStep {
   Done,
+  LineTooLong,   // a line longer than kLongestSlideLine
   TooManyLines,  // more than kMaxItemLines lines (LineCount is then kMaxItemLines)
   TooManyPages,  // more than kMaxItemPages pages
   NoPages,       // not one non-empty line to show

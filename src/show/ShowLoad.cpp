@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "program/Program.h"
 #include "show/PageAssembly.h"
+#include "show/SlideFileCheck.h"
 
 namespace lumora {
 namespace {
@@ -21,6 +22,8 @@ const char* const kNothingToShow = "No line to show";
 
 const char* Fault(PageStep step) {
   switch (step) {
+    case PageStep::LineTooLong:
+      return kTooWideText;
     case PageStep::TooManyLines:
       return kTooManyLines;
     case PageStep::TooManyPages:

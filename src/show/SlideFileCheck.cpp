@@ -7,6 +7,7 @@
 #include "platform/Drives.h"
 #include "platform/LineFile.h"
 #include "program/Program.h"
+#include "show/PageAssembly.h"
 #include "show/SlideCodeReader.h"
 #include "show/SlideText.h"
 
@@ -44,7 +45,8 @@ class FileCheck {
         return Failed(error_, failedPath_);
       }
       std::size_t open = line.find('<');
-      if (open != npos && open >= static_cast<std::size_t>(kLastCodeColumn)) {
+      if ((open != npos && open >= static_cast<std::size_t>(kLastCodeColumn)) ||
+          line.size() > kLongestSlideLine) {
         result.Result = SlideFileResult::TooWide;
         result.WideLineNumber = static_cast<int>(i + 1);
         result.WideLine = line;

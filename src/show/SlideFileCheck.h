@@ -15,6 +15,10 @@ struct Program;
 constexpr int kMaxSlideLines = 1000;
 // The first "<" of a line may stand at this column at the latest (from 1).
 constexpr int kLastCodeColumn = 80;
+// What the operator is told of a file with a line too wide to show.
+inline constexpr const char* kTooWideText =
+    "This file contains more then 80 characters per line. Each line must be less then 80 "
+    "characters per line!!!";
 
 enum class SlideFileResult {
   Lines,      // read; LineCount tells how many

@@ -2,6 +2,8 @@
 // any screen: the screens' part is recorded.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,22 @@ TEST_F(StartupTest, RunsTheScreensPartsInOrderAndLoadsTodaysService) {
     EXPECT_TRUE(Exists(std::string("c:\\church\\") + name)) << name;
   // The editor windows take the SetWindow settings just read.
   EXPECT_EQ(windowSettingsApplied, 1);
+}
+
+TEST_F(StartupTest, LeftoversOfSavesKilledInEarlierRunsAreRemoved) {
+  const std::vector<std::string> leftovers = {
+      "c:\\.churdriv.sy.a1B2c3", "c:\\church\\.General.ch.Q9w8E7",
+      "c:\\church\\service\\.easter.srv.zZ0zZ0", "c:\\church\\songs\\.amazing.txt.123456",
+      "c:\\church\\backgrnd\\res1024\\.cross.bmp.abcdef"};
+  const auto before = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+  for (const std::string& path : leftovers) {
+    Put(path, "half a save");
+    std::filesystem::last_write_time(*tp.drive.drives().Resolve(path), before);
+  }
+  Put("c:\\church\\service\\.keep.me", "not ours");
+  ASSERT_TRUE(Start());
+  for (const std::string& path : leftovers) EXPECT_FALSE(Exists(path)) << path;
+  EXPECT_TRUE(Exists("c:\\church\\service\\.keep.me"));
 }
 
 TEST_F(StartupTest, WithoutTodaysServiceTheStartupPanelGoes) {

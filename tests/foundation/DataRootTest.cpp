@@ -37,7 +37,6 @@ TEST(FindDataRoot, DerivesTheRootFromThePointerFiles) {
       {"an empty first line", "\r\nchurch\r\n", "c:\\\r\n", nullptr},
       {"an empty file", "", "c:\\\r\n", nullptr},
       {"no church path file", std::nullopt, "c:\\\r\n", nullptr},
-      {"a drive that is not mapped", "church", "q:\\", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -66,6 +65,24 @@ TEST(FindDataRoot, DerivesTheRootFromThePointerFiles) {
       EXPECT_FALSE(tp.dialogs.busyAtBox().back()) << "the normal pointer comes back first";
     }
   }
+}
+
+TEST(FindDataRoot, ADriveMissingFromTheMapIsNamedWithTheMap) {
+  test::TestPlatform tp(false);
+  tp.drive.Write("c:\\churpath.sy", "church\r\n");
+  tp.drive.Write("c:\\churdriv.sy", "q:\\\r\n");
+  tp.dialogs.ExpectMessage("SETUP ERROR");
+  EXPECT_FALSE(
+      FindDataRoot(tp.program.platform.drives, tp.program.platform.dialogs, tp.program.DataRoot));
+  const std::string& text = tp.dialogs.last().text;
+  EXPECT_EQ(text.rfind("Drive Q: named in c:\\churdriv.sy is not in the drive map.\r\r"
+                       "Drives in the map: c: = " +
+                           tp.drive.drives().HostRoot('c')->string(),
+                       0),
+            0u)
+      << text;
+  EXPECT_NE(text.find("--drive q:=/directory"), std::string::npos);
+  EXPECT_EQ(tp.dialogs.last().icon, MsgIcon::Critical);
 }
 
 TEST(FindDataRoot, WritesAMissingDriveFileAndReadsIt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,7 +23,8 @@ TEST(Drives, ResolvesEachComponentWithoutRegardToCase) {
   fs::create_directories(drive.HostPath("Church/SONGS"));
   std::ofstream(drive.HostPath("Church/SONGS/Amazing.TXT")) << "x";
   auto& d = drive.drives();
-  EXPECT_EQ(*d.Resolve("c:\\church\\songs\\amazing.txt"), drive.HostPath("Church/SONGS/Amazing.TXT"));
+  EXPECT_EQ(*d.Resolve("c:\\church\\songs\\amazing.txt"),
+            drive.HostPath("Church/SONGS/Amazing.TXT"));
   // A missing component keeps its spelling, and so does everything below it.
   EXPECT_EQ(*d.Resolve("C:\\CHURCH\\New\\File.txt"), drive.HostPath("Church/New/File.txt"));
   EXPECT_TRUE(d.IsFile("c:/church/songs/AMAZING.txt"));
@@ -35,7 +38,10 @@ TEST(Drives, FullPathFoldsRelativeForms) {
   auto& d = drive.drives();
   ASSERT_TRUE(d.ChangeDirectory("c:\\church"));
   EXPECT_EQ(d.CurrentDirectory(), "c:\\church");
-  struct Case { const char* in; const char* out; };
+  struct Case {
+    const char* in;
+    const char* out;
+  };
   for (auto c : {Case{"songs\\a.txt", "c:\\church\\songs\\a.txt"}, Case{"\\x", "c:\\x"},
                  Case{"c:songs", "c:\\church\\songs"}, Case{"..\\..\\..\\y", "c:\\y"},
                  Case{"C:\\a\\.\\b\\..\\c", "c:\\a\\c"}, Case{"z:/usr/bin", "z:\\usr\\bin"},
@@ -130,6 +136,48 @@ TEST(Drives, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(d.CreateDirectory("c:\\church\\dir"));
   EXPECT_FALSE(d.WriteFileAtomic("c:\\church\\dir", "x"));
   EXPECT_TRUE(d.IsDirectory("c:\\church\\dir"));
+}
+
+TEST(Drives, TemporaryNamesOfTheAtomicWrite) {
+  const std::vector<std::pair<const char*, bool>> cases = {
+      {".easter.srv.Ab12Cd", true}, {".General.ch.000000", true}, {".a.zzzzzz", true},
+      {"easter.srv.Ab12Cd", false}, {".easter.srv.Ab12C", false}, {".easter.srv.Ab-2Cd", false},
+      {"..Ab12Cd", false},          {".easter.srv", false},       {".Ab12Cd", false},
+  };
+  for (const auto& [name, temporary] : cases)
+    EXPECT_EQ(IsAtomicTemporaryName(name), temporary) << name;
+}
+
+TEST(Drives, LeftoverTemporariesOlderThanTheRunAreRemovedAndNothingElse) {
+  test::TempDrive drive;
+  const fs::path dir = drive.HostPath("church/service");
+  fs::create_directories(dir / ".dir.srv.Ab12Cd");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name :
+       {".easter.srv.Ab12Cd", ".notes.txt.x9Y8z7", "easter.srv", ".hidden", ".easter.srv.Ab12C"}) {
+    std::ofstream(dir / name) << "x";
+    fs::last_write_time(dir / name, old);
+  }
+  // Written after this run started: a save of another run still in progress.
+  std::ofstream(dir / ".easter.srv.Zz99Zz") << "x";
+  fs::last_write_time(dir / ".easter.srv.Zz99Zz",
+                      fs::file_time_type::clock::now() + std::chrono::seconds(5));
+
+  EXPECT_EQ(drive.drives().RemoveStaleTemporaries("c:\\church\\service"), 2);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".dir.srv.Ab12Cd", ".easter.srv.Ab12C",
+                                            ".easter.srv.Zz99Zz", ".hidden", "easter.srv"}));
+  EXPECT_EQ(drive.drives().RemoveStaleTemporaries("c:\\nowhere"), 0);
+}
+
+TEST(Drives, DirectorySyncAnswersForTheDirectory) {
+  test::TempDrive drive;
+  std::string error;
+  EXPECT_TRUE(SyncDirectory(drive.HostPath("church"), &error)) << error;
+  EXPECT_FALSE(SyncDirectory(drive.HostPath("church/missing"), &error));
+  EXPECT_FALSE(error.empty());
 }
 
 TEST(Drives, FileOperations) {

@@ -11,6 +11,7 @@
 #include "service/Service.h"
 #include "service/ServiceFile.h"
 #include "service/ServiceLoad.h"
+#include "service/SettingsReset.h"
 
 using namespace lumora;
 using lumora::test::ServiceFixture;
@@ -143,6 +144,8 @@ TEST_F(ServiceLoadTest, LoadsItemsSettingsAndNotes) {
 
 TEST_F(ServiceLoadTest, MissingBackgroundIsAnOpenErrorThatRestoresTheDefaultSettings) {
   ChangeUserSettings();
+  const std::string earlierGeneral = Read("c:\\church\\General.ch");
+  const std::string earlierFonts = Read("c:\\church\\fonts.ch");
   Slide(std::string(kSongs) + "amazing.txt");
   Lines lines = Header({1});
   lines.insert(lines.end(), {"c:\\church\\songs\\amazing.txt", "gone.bmp"});
@@ -165,8 +168,13 @@ TEST_F(ServiceLoadTest, MissingBackgroundIsAnOpenErrorThatRestoresTheDefaultSett
                 gone + "\r\r and then re-load this service by selecting\rFILE\rSERVICE\rOPEN\r" +
                 kEaster +
                 "\r\rAfter you load the service, you can remove this file from the service and "
-                "re-save this service");
+                "re-save this service"
+                "\r\rThe default settings are now in use. The settings from before were kept in:"
+                "\rc:\\church\\General.ch.before-open-error\rc:\\church\\fonts.ch.before-open-error"
+                "\rTo put them back, select DEFAULT, SETTINGS BEFORE LAST OPEN ERROR.");
   EXPECT_EQ(LastBox().icon, MsgIcon::Exclamation);
+  EXPECT_EQ(Read("c:\\church\\General.ch.before-open-error"), earlierGeneral);
+  EXPECT_EQ(Read("c:\\church\\fonts.ch.before-open-error"), earlierFonts);
 
   // Defaults in memory and in both files.
   const ProgramData defaults;
@@ -227,14 +235,15 @@ TEST_F(ServiceLoadTest, SettingsBlockThatDoesNotReadIsAnOpenError) {
   Put(kEaster, JoinLines(shortBlock));
   tp.dialogs.ExpectMessage("OPEN ERROR");
   EXPECT_FALSE(Load(kEaster));
-  const std::string start = std::string(
-                                "Error --> Input past end of file\r"
-                                "when reading -->  SETTING THE FONTS AND BUTTON ATTRIBUTES\r"
-                                "while accessing service file --> ") +
-                            kEaster + "\r\rSomeone probably deleted this file after";
-  EXPECT_EQ(LastBox().text.substr(0, start.size()), start);
-  EXPECT_NE(LastBox().text.find("save it as\r setting the fonts and button attributes\r\r"),
-            std::string::npos);
+  // The fault is in the service file itself: no advice to write over it.
+  const std::string damaged =
+      "\r\rThe service file is damaged and cannot be loaded.\rA copy of it was kept as\r" +
+      std::string(kEaster) + ".damaged";
+  EXPECT_EQ(LastBox().text,
+            std::string("Error --> Input past end of file\r"
+                        "when reading -->  SETTING THE FONTS AND BUTTON ATTRIBUTES\r"
+                        "while accessing service file --> ") +
+                kEaster + damaged);
 
   // A number too large for its field: the short message.
   Lines overflow = lines;
@@ -246,7 +255,7 @@ TEST_F(ServiceLoadTest, SettingsBlockThatDoesNotReadIsAnOpenError) {
   EXPECT_EQ(LastBox().text,
             std::string("Error --> Overflow\rwhen reading -->  SETTING THE FONTS "
                         "AND BUTTON ATTRIBUTES\rwhile accessing service file --> ") +
-                kEaster);
+                kEaster + damaged);
 }
 
 TEST_F(ServiceLoadTest, SlideLineWhoseFontsCannotBeSetEndsTheLoadKeepingEarlierItems) {
@@ -306,6 +315,79 @@ TEST_F(ServiceLoadTest, TwoServicesOpenedOneAfterTheOtherSaveOnlyTheSecond) {
   ASSERT_TRUE(OpenService(program));
   ASSERT_TRUE(SaveService(program));
   EXPECT_EQ(Read("c:\\church\\service\\third.srv"), Read("c:\\church\\service\\second.srv"));
+}
+
+// A service that cannot load with settings that differ from the defaults.
+class KeptSettingsTest : public ServiceLoadTest {
+ protected:
+  void FailALoad() {
+    Lines lines = Header({1});
+    lines.insert(lines.end(), {"c:\\church\\songs\\gone.txt", "NONE"});
+    PutLines(kEaster, lines);
+    tp.dialogs.ExpectMessage("OPEN ERROR");
+    ASSERT_FALSE(Load(kEaster));
+  }
+};
+
+TEST_F(KeptSettingsTest, ASecondFailedLoadKeepsTheFirstCopiesAndTheMenuPutsThemBack) {
+  ChangeUserSettings();
+  const std::string earlier = Read("c:\\church\\General.ch");
+  FailALoad();
+  EXPECT_NE(LastBox().text.find("General.ch.before-open-error"), std::string::npos);
+  EXPECT_EQ(program.Title, "LUMORA");
+
+  // The defaults are on disk now: a second failure changes nothing and keeps
+  // the copies of the operator's settings.
+  FailALoad();
+  EXPECT_EQ(LastBox().text.find("before-open-error"), std::string::npos);
+  EXPECT_EQ(Read("c:\\church\\General.ch.before-open-error"), earlier);
+
+  tp.dialogs.ExpectMessage("EARLIER SETTINGS", MsgAnswer::No);
+  EXPECT_FALSE(RestoreKeptSettings(program));
+  EXPECT_EQ(program.Title, "LUMORA");
+
+  tp.dialogs.ExpectMessage("EARLIER SETTINGS", MsgAnswer::Yes)
+      .ExpectMessage("EARLIER SETTINGS", MsgAnswer::Ok, "The earlier settings have been put back.");
+  ASSERT_TRUE(RestoreKeptSettings(program));
+  EXPECT_EQ(Read("c:\\church\\General.ch"), earlier);
+  EXPECT_EQ(program.Title, "Grace Chapel");
+  EXPECT_EQ(program.category(1).fontName, "COURIER NEW");
+  EXPECT_TRUE(Called("refresh"));
+}
+
+TEST_F(KeptSettingsTest, WithoutCopiesTheMenuSaysSo) {
+  tp.dialogs.ExpectMessage("EARLIER SETTINGS", MsgAnswer::Ok,
+                           "No settings have been kept from before a service that failed to load.");
+  EXPECT_FALSE(RestoreKeptSettings(program));
+}
+
+TEST_F(ServiceLoadTest, ADamagedServiceFileIsCopiedAndNoAdviceWritesOverIt) {
+  Slide(std::string(kSongs) + "a.txt");
+  Lines lines = Header({0, 101});
+  for (int k = 0; k < 101; ++k) lines.insert(lines.end(), {"a.txt", "NONE"});
+  PutLines(kEaster, lines);
+  const std::string original = Read(kEaster);
+
+  tp.dialogs.ExpectMessage("OPEN ERROR");
+  EXPECT_FALSE(Load(kEaster));
+  const std::string& text = LastBox().text;
+  EXPECT_NE(text.find("\r\rThe service file is damaged and cannot be loaded.\r"
+                      "A copy of it was kept as\rc:\\church\\service\\easter.srv.damaged"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("save it as"), std::string::npos);
+  EXPECT_EQ(Read("c:\\church\\service\\easter.srv.damaged"), original);
+  EXPECT_EQ(Read(kEaster), original);
+}
+
+TEST_F(ServiceLoadTest, AnItemWithAFiveMegabytePathIsAnOpenError) {
+  const std::string path = std::string(kSongs) + std::string(5 << 20, 'a') + ".txt";
+  Lines lines = Header({1});
+  lines.insert(lines.end(), {path, "NONE"});
+  PutLines(kEaster, lines);
+  tp.dialogs.ExpectMessage("OPEN ERROR");
+  EXPECT_FALSE(Load(kEaster));
+  EXPECT_TRUE(AllListsEmpty(program));
 }
 
 }  // namespace

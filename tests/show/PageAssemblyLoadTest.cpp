@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "show/PageAssembly.h"
 #include "show/ShowLoad.h"
+#include "show/SlideFileCheck.h"
 #include "support/TestPlatform.h"
 
 using namespace lumora;
@@ -146,6 +148,12 @@ TEST_F(ShowLoadTest, LoadErrorsStopTheWholeLoad) {
       {"empty file", "", false, "ERROR: No line to show" + end},
       {"only empty lines", "\r\n\r\n\r\n", false, "ERROR: No line to show" + end},
       {"only the end mark", "ENDFILE\r\nText\r\n", false, "ERROR: No line to show" + end},
+      // No screen shows a line of megabytes; measuring it at every size would
+      // hold the show for seconds.
+      {"a line of two megabytes", "Title\r\n" + std::string(2 << 20, 'w') + "\r\n", false,
+       std::string("ERROR: ") + kTooWideText + end},
+      {"a line one beyond the longest", std::string(kLongestSlideLine + 1, 'w'), false,
+       std::string("ERROR: ") + kTooWideText + end},
   };
   program.category(3).linesPerPage = 3;
   for (const LoadErrorCase& c : cases) {
@@ -162,6 +170,12 @@ TEST_F(ShowLoadTest, LoadErrorsStopTheWholeLoad) {
     // Loading stopped at the faulty item.
     EXPECT_EQ(table.Item(3).LineCount, 0);
   }
+}
+
+TEST_F(ShowLoadTest, TheLongestLineStillLoads) {
+  program.category(3).items = {{Song("long.txt", std::string(kLongestSlideLine, 'w')), "NONE"}};
+  ASSERT_TRUE(LoadCategoryShow(program, 3, false));
+  EXPECT_EQ(table.Item(1).Lines[1].size(), kLongestSlideLine);
 }
 
 TEST_F(ShowLoadTest, PicturesAndWebPagesMustExist) {

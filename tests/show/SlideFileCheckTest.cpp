@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "show/PageAssembly.h"
 #include "show/SlideFileCheck.h"
 #include "support/TestPlatform.h"
 
@@ -50,6 +51,14 @@ TEST_F(SlideFileCheckTest, TheFirstCodeMayStandAtColumnEightyAtTheLatest) {
   EXPECT_EQ(wide.WideLineNumber, 2);
   EXPECT_EQ(wide.WideLine, at81);
   EXPECT_TRUE(t.dialogs.shown().empty());  // the caller words this one
+}
+
+TEST_F(SlideFileCheckTest, ALineLongerThanAnyScreenShowsIsTooWideWithoutCodes) {
+  const std::string longest(kLongestSlideLine, 'y');
+  EXPECT_EQ(Check(longest + "\r\n").Result, SlideFileResult::Lines);
+  SlideFileCheck wide = Check("first\r\n" + longest + "y\r\n");
+  EXPECT_EQ(wide.Result, SlideFileResult::TooWide);
+  EXPECT_EQ(wide.WideLineNumber, 2);
 }
 
 TEST_F(SlideFileCheckTest, CountsLinesUpToTheTablesSize) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "platform/DialogText.h"
 #include "platform/qt/ClassicControls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtText.h"
@@ -98,9 +100,18 @@ MsgAnswer ClosedAnswer(MsgButtons buttons) {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
+// What a box shows of `text`; when that is less than the whole, the whole text
+// goes to the log so nothing of it is lost.
+std::string ShownText(const std::string& text) {
+  std::string shown = ShortenedForDialog(text);
+  if (shown.size() != text.size())
+    qWarning().noquote() << "A message was shortened for its box; the whole text:" << ToQ(text);
+  return shown;
+}
+
 // A title left empty shows the program's name, as classic boxes do.
 QString TitleText(const std::string& title) {
-  return title.empty() ? QGuiApplication::applicationDisplayName() : ToQ(title);
+  return title.empty() ? QGuiApplication::applicationDisplayName() : ToQ(ShortenedTitle(title));
 }
 
 std::filesystem::path HostPathOf(const QString& host) {
@@ -146,7 +157,7 @@ MsgAnswer QtDialogs::MessageBox(const MessageRequest& request) {
   QMessageBox box(DialogParent());
   box.setWindowTitle(TitleText(request.title));
   box.setTextFormat(Qt::PlainText);
-  box.setText(MessageText(request.text));
+  box.setText(MessageText(ShownText(request.text)));
   box.setIcon(IconOf(request.icon));
   const auto& order = ButtonsOf(request.buttons);
   for (QMessageBox::StandardButton b : order) box.addButton(b);
@@ -163,7 +174,7 @@ std::string QtDialogs::InputBox(const std::string& prompt, const std::string& ti
   QInputDialog dialog(DialogParent());
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(TitleText(title));
-  dialog.setLabelText(MessageText(prompt));
+  dialog.setLabelText(MessageText(ShownText(prompt)));
   dialog.setTextValue(ToQ(preset));
   if (Run(dialog) != QDialog::Accepted) return {};
   return FromQ(dialog.textValue());
@@ -313,10 +324,17 @@ bool QtDialogs::ShowPrinter(CommonDialog& dialog) {
   dialog.Copies = std::max(copies, 1);
   int range = 0;
   switch (printDialog.printRange()) {
-    case QAbstractPrintDialog::Selection: range = kPrintSelection; break;
-    case QAbstractPrintDialog::PageRange: range = kPrintPageNumbers; break;
-    case QAbstractPrintDialog::CurrentPage: range = kPrintCurrentPage; break;
-    case QAbstractPrintDialog::AllPages: break;
+    case QAbstractPrintDialog::Selection:
+      range = kPrintSelection;
+      break;
+    case QAbstractPrintDialog::PageRange:
+      range = kPrintPageNumbers;
+      break;
+    case QAbstractPrintDialog::CurrentPage:
+      range = kPrintCurrentPage;
+      break;
+    case QAbstractPrintDialog::AllPages:
+      break;
   }
   dialog.Flags = (dialog.Flags & ~kPrintRangeFlags) | range;
   dialog.PrintToFile = !printer.outputFileName().isEmpty();

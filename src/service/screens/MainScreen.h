@@ -231,6 +231,9 @@ class Form1 : public QMainWindow, public MainScreenView, private StartupScreens 
   void SetTitleClick();
   void SetWaitTimeClick(bool fromMenu);
   void ResetSysDefaultsClick();
+  void KeptSettingsClick();
+  // The main screen (and the setup overview) after settings were put back.
+  void FollowSettingsPutBack();
 
   void NotAvailable(const char* what);
   void LayOutAll();

@@ -142,6 +142,8 @@ void Form1::BuildMenus() {
   QMenu* defaults = NamedMenu(bar->addMenu("&Default"), "DefaultMenu");
   item(defaults, "ResetSysDefaults", "&Reset To System Defaults",
        [this] { ResetSysDefaultsClick(); });
+  item(defaults, "KeptSettings", "&Settings Before Last Open Error",
+       [this] { KeptSettingsClick(); });
   QAction* setup = barItem("Setup", "&Setup", [this] { EnterSetup(); });
   QAction* exitSetup = barItem("ExitSetup", "E&xit", [this] { ExitSetup(); });
   QAction* exitProgram = barItem("ExitProgram", "E&xit", [this] { ShutDownAndEnd(); });

@@ -162,6 +162,14 @@ void Form1::SetWaitTimeClick(bool fromMenu) {
 
 void Form1::ResetSysDefaultsClick() {
   ResetSysDefaults(program_);
+  FollowSettingsPutBack();
+}
+
+void Form1::KeptSettingsClick() {
+  if (RestoreKeptSettings(program_)) FollowSettingsPutBack();
+}
+
+void Form1::FollowSettingsPutBack() {
   RefreshMainScreen();
   // On the setup screen the overview follows the settings put back.
   if (SetupMode) {

@@ -145,6 +145,28 @@ TEST(QtDialogs, MessageTextLineBreaksTitleAndPlainText) {
   EXPECT_EQ(format, Qt::PlainText);
 }
 
+TEST(QtDialogs, AFiveMegabytePathMakesAUsableBoxThatReturnCloses) {
+  TempDrive drive;
+  QtDialogs dialogs(drive.drives());
+  const std::string path = "c:\\church\\songs\\" + std::string(5 * 1024 * 1024, 'a') + ".txt";
+  qsizetype shownLength = 0;
+  int height = 0;
+  OnModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) return false;
+    shownLength = box->text().size() + box->windowTitle().size();
+    height = box->sizeHint().height();
+    QTest::keyClick(box, Qt::Key_Return);
+    return true;
+  });
+  EXPECT_EQ(dialogs.Message("Error --> Path not found\rwhen reading --> " + path, path,
+                            MsgIcon::Exclamation, MsgButtons::OkCancel),
+            MsgAnswer::Ok);
+  EXPECT_GT(shownLength, 0);
+  EXPECT_LT(shownLength, 1000);
+  EXPECT_LT(height, 768);
+}
+
 TEST(QtDialogs, InputBoxShowsPromptAndPresetAndGivesEmptyTextOnCancel) {
   TempDrive drive;
   QtDialogs dialogs(drive.drives());
