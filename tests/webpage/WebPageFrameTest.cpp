@@ -22,6 +22,8 @@
 #include "platform/qt/SSCommand.h"
 #include "platform/qt/SSPanel.h"
 #include "program/Program.h"
+#include "service/screens/FileSelectionScreen.h"
+#include "support/NavigationSpy.h"
 #include "support/TestPlatform.h"
 #include "webpage/WebPageBuilder.h"
 #include "webpage/screens/WebPageFrame.h"
@@ -39,14 +41,17 @@ class WebPageFrameTest : public ::testing::Test {
  protected:
   WebPageFrameTest() {
     program.ShowHelp = 0;
+    tp.drive.Write("c:\\church\\songs\\amazing.txt", "Amazing grace\r\n");
+    selection = std::make_unique<Form6>(program, navigation, &mainScreen,
+                                        std::make_unique<RecordingWebView>());
     auto editorView = std::make_unique<RecordingWebView>();
-    editor = std::make_unique<Form14>(program, &mainScreen, nullptr, std::move(editorView));
+    editor = std::make_unique<Form14>(program, &mainScreen, selection.get(), std::move(editorView));
     auto fullView = std::make_unique<RecordingWebView>();
     full = fullView.get();
     form7 = std::make_unique<Form7>(program, editor.get(), std::move(fullView));
     auto frameView = std::make_unique<RecordingWebView>();
     browser = frameView.get();
-    frame = std::make_unique<Frame3>(program, *editor, *form7, &mainScreen, nullptr,
+    frame = std::make_unique<Frame3>(program, *editor, *form7, &mainScreen, selection.get(),
                                      std::move(frameView));
     mainScreen.show();
   }
@@ -54,6 +59,7 @@ class WebPageFrameTest : public ::testing::Test {
     frame.reset();
     form7.reset();
     editor.reset();
+    selection.reset();
   }
 
   void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
@@ -71,7 +77,9 @@ class WebPageFrameTest : public ::testing::Test {
 
   TestPlatform tp;
   Program& program = tp.program;
+  test::NavigationSpy navigation{program};
   QWidget mainScreen;
+  std::unique_ptr<Form6> selection;
   std::unique_ptr<Form14> editor;
   std::unique_ptr<Form7> form7;
   std::unique_ptr<Frame3> frame;
@@ -149,6 +157,18 @@ TEST_F(WebPageFrameTest, TheEditorsFileMenuOpensItAndTheEditorStays) {
   EXPECT_FALSE(frame->isVisible());
   EXPECT_TRUE(editor->isVisible());
   EXPECT_FALSE(mainScreen.isVisible());
+}
+
+TEST_F(WebPageFrameTest, FromTheSelectionScreenExitGoesBackThere) {
+  selection->Open(1);
+  ASSERT_TRUE(selection->isVisible());
+  OpenWebPageBuilder(program, WebPageReturn::FileSelection);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_FALSE(selection->isVisible());
+  Click(frame->SSCommand45);
+  EXPECT_TRUE(selection->isVisible());
+  EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(WebPageFrameTest, InsertBoxesAndRemoveActOnTheHighlightedEntry) {
