@@ -6,6 +6,7 @@
 #include "program/Program.h"
 #include "service/MainScreenDialogues.h"
 #include "service/ServicePrintout.h"
+#include "webpage/WebPageBuilder.h"
 
 namespace lumora {
 
@@ -16,7 +17,9 @@ ProgramScreens::ProgramScreens(Program& program, QtSurface& surface)
       selectionScreen_(program, *this, &mainScreen_),
       archiveScreen_(program, &mainScreen_, &selectionScreen_),
       editorScreen_(program, &mainScreen_, &selectionScreen_),
-      editAFileScreen_(program, *this, &mainScreen_) {
+      editAFileScreen_(program, *this, &mainScreen_),
+      webPageScreen_(program, &editorScreen_),
+      webPageFrame_(program, editorScreen_, webPageScreen_, &mainScreen_, &selectionScreen_) {
   // A show hides the main screen on its first page and the blank screen's
   // Escape brings it back.
   shows_.SetMainScreen(&mainScreen_);
@@ -57,10 +60,14 @@ void ProgramScreens::EditFromEditAFile(const std::string& path, const std::strin
   editorScreen_.OpenFor([this] { editAFileScreen_.ShowAgain(); }, path, directory);
 }
 
+void ProgramScreens::CreateWebPage(WebPageReturn from) {
+  SetEditorCaption();
+  OpenWebPageBuilder(program_, from);
+}
+
 // The screens still to come tell the operator so; there is no search to
 // cancel yet.
 void ProgramScreens::OpenImport() { ScreenNotAvailable(program_, "The import screen"); }
-void ProgramScreens::CreateWebPage() { ScreenNotAvailable(program_, "The web page builder"); }
 void ProgramScreens::SearchFiles() { ScreenNotAvailable(program_, "The file search"); }
 void ProgramScreens::CancelSearch() {}
 

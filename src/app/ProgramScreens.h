@@ -9,6 +9,8 @@
 #include "service/screens/MainScreen.h"
 #include "show/screens/ShowScreens.h"
 #include "ui/Navigation.h"
+#include "webpage/screens/WebPageFrame.h"
+#include "webpage/screens/WebPageScreen.h"
 
 namespace lumora {
 
@@ -16,7 +18,8 @@ struct Program;
 class QtSurface;
 
 // Every screen of the program, made once at start: the show screens, the
-// main screen, the file selection, archive, editor and edit-a-file screens.
+// main screen, the file selection, archive, editor and edit-a-file screens,
+// and the web page builder's frame and full-screen page.
 // Each screen serves its own seam of the logic while it exists; this class
 // answers what the screens ask of one another (Navigation).
 class ProgramScreens : public Navigation {
@@ -39,7 +42,7 @@ class ProgramScreens : public Navigation {
   void EditFromSelection(const std::string& path) override;
   void EditFromEditAFile(const std::string& path, const std::string& directory) override;
   void OpenImport() override;
-  void CreateWebPage() override;
+  void CreateWebPage(WebPageReturn from) override;
   void SearchFiles() override;
   void CancelSearch() override;
 
@@ -55,6 +58,9 @@ class ProgramScreens : public Navigation {
   Form4 archiveScreen_;
   Form14 editorScreen_;
   Form9 editAFileScreen_;
+  // The web page builder: its full-screen page and its frame over the editor.
+  Form7 webPageScreen_;
+  Frame3 webPageFrame_;
 };
 
 }  // namespace lumora

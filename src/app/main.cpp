@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWebEngineView>  // complete for the web view's pointer
 
 #include "app/ProgramScreens.h"
 #include "platform/CommandLine.h"
@@ -20,6 +21,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSurface.h"
+#include "platform/qt/QtWebView.h"
 #include "program/Program.h"
 
 using namespace lumora;
@@ -36,6 +38,7 @@ QSize DeviceSize(const Screen& screen) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QtWebView::RegisterDriveSchemes();
   QApplication app(argc, argv);  // takes the toolkit's own options out of argv
   QApplication::setApplicationName("Lumora");
   // The main screen ends the program through its exits, never because some

@@ -15,6 +15,7 @@
 #include "program/ServiceNotes.h"
 #include "program/ShowState.h"
 #include "program/ShowTable.h"
+#include "program/WebPageState.h"
 
 namespace lumora {
 
@@ -65,6 +66,8 @@ struct Program : ProgramData {
   // The slide editor's two windows and its state (editor/Editor.h); it lives
   // as long as the program, as its undo files do.
   Editor editor;
+  // The web page builder (webpage/WebPageBuilder.h).
+  WebPageState webPage;
 
   // Outside programs (files/ExternalPrograms.h). The document viewer starts
   // empty in every run and is settled once, at the first mouse move over the

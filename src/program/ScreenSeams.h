@@ -4,6 +4,7 @@
 #include "program/MainScreenView.h"
 #include "program/ShowEffects.h"
 #include "program/ShowScreensView.h"
+#include "program/WebPageView.h"
 
 // The seams between the logic and the screens: what the logic asks of each
 // screen, and what the show asks of its effects. Every seam starts at its
@@ -25,11 +26,13 @@ struct ScreenSeams {
   EditorView* editor = &noEditor_;
   ShowScreensView* shows = &noShows_;
   ShowEffects* effects = &noEffects_;
+  WebPageView* webPage = &noWebPage_;
 
   // Whether every seam is served by a real screen (or the real effects).
   bool Complete() const {
     return main != &noMain_ && notes != &noNotes_ && selection != &noSelection_ &&
-           editor != &noEditor_ && shows != &noShows_ && effects != &noEffects_;
+           editor != &noEditor_ && shows != &noShows_ && effects != &noEffects_ &&
+           webPage != &noWebPage_;
   }
 
   // `slot` goes back to its do-nothing form if `self` still serves it.
@@ -39,6 +42,7 @@ struct ScreenSeams {
   void Release(EditorView* self) { ReleaseSlot(editor, self, noEditor_); }
   void Release(ShowScreensView* self) { ReleaseSlot(shows, self, noShows_); }
   void Release(ShowEffects* self) { ReleaseSlot(effects, self, noEffects_); }
+  void Release(WebPageView* self) { ReleaseSlot(webPage, self, noWebPage_); }
 
  private:
   template <class View, class Quiet>
@@ -52,6 +56,7 @@ struct ScreenSeams {
   NoEditorScreen noEditor_;
   NoShowScreens noShows_;
   NoShowEffects noEffects_;
+  NoWebPageScreen noWebPage_;
 };
 
 }  // namespace lumora

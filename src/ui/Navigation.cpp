@@ -19,7 +19,7 @@ void ScreensNotAvailable::EditFromEditAFile(const std::string&, const std::strin
   NotAvailable("The editor");
 }
 void ScreensNotAvailable::OpenImport() { NotAvailable("The import screen"); }
-void ScreensNotAvailable::CreateWebPage() { NotAvailable("The web page builder"); }
+void ScreensNotAvailable::CreateWebPage(WebPageReturn) { NotAvailable("The web page builder"); }
 void ScreensNotAvailable::SearchFiles() { NotAvailable("The file search"); }
 void ScreensNotAvailable::CancelSearch() {}
 

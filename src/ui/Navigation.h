@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "program/WebPageState.h"
+
 // What the screens ask of one another: the way from one screen to the next.
 // The program's screens (ProgramScreens) answer it in one place; a screen
 // shown on its own uses ScreensNotAvailable.
@@ -32,7 +34,8 @@ class Navigation {
   // `directory`.
   virtual void EditFromEditAFile(const std::string& path, const std::string& directory) = 0;
   virtual void OpenImport() = 0;
-  virtual void CreateWebPage() = 0;
+  // Create, Web Page: the web page builder, back to `from` on Exit.
+  virtual void CreateWebPage(WebPageReturn from) = 0;
   virtual void SearchFiles() = 0;
   // A file search that is running stops.
   virtual void CancelSearch() = 0;
@@ -53,7 +56,7 @@ class ScreensNotAvailable : public Navigation {
   void EditFromSelection(const std::string& path) override;
   void EditFromEditAFile(const std::string& path, const std::string& directory) override;
   void OpenImport() override;
-  void CreateWebPage() override;
+  void CreateWebPage(WebPageReturn from) override;
   void SearchFiles() override;
   void CancelSearch() override;
 

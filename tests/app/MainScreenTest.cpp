@@ -3,6 +3,8 @@
 // recorded.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
@@ -449,9 +451,9 @@ TEST_F(MainScreenTest, ScreensOfLaterReleasesSayTheyAreNotAvailable) {
     const char* what;
   };
   const Case cases[] = {
-      {"PrintService", "The service printout"},  {"DeleteService", "The service archive screen"},
-      {"CreateWebSite", "The web page builder"}, {"Import", "The import screen"},
-      {"CreateTextFiles", "The slide editor"},   {"Praise", "The edit-a-file screen"},
+      {"PrintService", "The service printout"}, {"DeleteService", "The service archive screen"},
+      {"Import", "The import screen"},          {"CreateTextFiles", "The slide editor"},
+      {"Praise", "The edit-a-file screen"},
   };
   for (const Case& c : cases) {
     dialogs.ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok,
@@ -459,6 +461,12 @@ TEST_F(MainScreenTest, ScreensOfLaterReleasesSayTheyAreNotAvailable) {
     Action(c.action)->trigger();
   }
   EXPECT_EQ(program.CurrentCategory, 2);  // the Edit Or Print item made PRAISE current
+
+  // Create, Web Page opens the web page builder, which comes back here.
+  std::vector<WebPageReturn> builder;
+  navigation.onCreateWebPage = [&](WebPageReturn from) { builder.push_back(from); };
+  Action("CreateWebSite")->trigger();
+  EXPECT_EQ(builder, std::vector<WebPageReturn>{WebPageReturn::MainScreen});
 
   dialogs.ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok, "The file selection screen");
   QTest::mouseClick(form.Command3D19, Qt::LeftButton);

@@ -62,9 +62,54 @@ e2e_start() {  # name tool...
 
   export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
   export ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb
+  # The browser engine refuses to start its sandbox for root, as these runs
+  # often are in a container.
+  [ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 }
 
+# Ends the run at once with a screenshot of the failure and the output of
+# the program and the X server.
+fail_now() {
+  echo "FAIL: $1"
+  import -window root "$work/failed.png" 2>/dev/null
+  [ -n "$shots" ] && mkdir -p "$shots" && cp "$work"/*.png "$shots"/ 2>/dev/null
+  echo "--- program output"
+  cat "$work/lumora.log" 2>/dev/null
+  echo "--- X server output"
+  cat "$work/xvfb.log" 2>/dev/null
+  exit 1
+}
+
+# The screens of the program, by the windows' names and the program colour.
+# Waits until a window of that exact name is visible; prints its id.
+wait_window() {  # name [tries]
+  local id=
+  for _ in $(seq 1 "${2:-300}"); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "$id"
+}
+# The face of a window (below its menu bar) is in the program colour; sets
+# FX, FY, FW and FH to it.
+face_of() {  # window
+  import -window root "$work/face.png"
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local top
+  top=$(convert "$work/face.png" -crop "1x200+$((X + 2))+$Y" +repage txt:- |
+    awk -F'[,:]' '/#008080/ { print $2; exit }')
+  FX=$X
+  FY=$((Y + ${top:-25}))
+  FW=$WIDTH
+  FH=$((Y + HEIGHT - FY))
+}
+click_at() {  # x and y in thousandths of the face
+  xdotool mousemove $((FX + FW * $1 / 1000)) $((FY + FH * $2 / 1000)) click 1
+  sleep 0.3
+}
 main_screen_back() {  # window: true once the main screen is visible again (5 s at most)
   for _ in $(seq 1 100); do
     xdotool search --onlyvisible --name '^LUMORA$' 2>/dev/null | grep -qx "$1" && return 0

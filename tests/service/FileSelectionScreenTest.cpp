@@ -352,11 +352,15 @@ TEST_F(FileSelectionScreenTest, DeletingAFileRemovesItFromDiskAndList) {
 
 TEST_F(FileSelectionScreenTest, ScreensOfLaterReleasesSayTheyAreNotAvailable) {
   OpenWith({});
-  for (QAction* item :
-       {form->CreateWebb, form->ArchiveForeground, form->Search, form->ImportFiles}) {
+  for (QAction* item : {form->ArchiveForeground, form->Search, form->ImportFiles}) {
     dialogs().ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok, "is not available yet");
     item->trigger();
   }
+  // Create, Web Page opens the web page builder, which comes back here.
+  std::vector<WebPageReturn> builder;
+  navigation.onCreateWebPage = [&](WebPageReturn from) { builder.push_back(from); };
+  form->CreateWebb->trigger();
+  EXPECT_EQ(builder, std::vector<WebPageReturn>{WebPageReturn::FileSelection});
   ClickItem(form->File1, Row(form->File1, "come.txt"));
   dialogs().ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok, "The editor");
   QTest::mouseDClick(form->File1->viewport(), Qt::LeftButton, {},

@@ -18,6 +18,7 @@ class NavigationSpy : public ScreensNotAvailable {
   std::function<void(const std::string&, const std::string&)> onOpenArchive;
   std::function<void(const std::string&)> onEditFromSelection;
   std::function<void(const std::string&, const std::string&)> onEditFromEditAFile;
+  std::function<void(WebPageReturn)> onCreateWebPage;
 
   void OpenSelectionScreen(int category) override {
     if (!onOpenSelectionScreen) return ScreensNotAvailable::OpenSelectionScreen(category);
@@ -34,6 +35,10 @@ class NavigationSpy : public ScreensNotAvailable {
   void EditFromEditAFile(const std::string& path, const std::string& directory) override {
     if (!onEditFromEditAFile) return ScreensNotAvailable::EditFromEditAFile(path, directory);
     onEditFromEditAFile(path, directory);
+  }
+  void CreateWebPage(WebPageReturn from) override {
+    if (!onCreateWebPage) return ScreensNotAvailable::CreateWebPage(from);
+    onCreateWebPage(from);
   }
 };
 

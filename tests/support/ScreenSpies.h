@@ -5,7 +5,10 @@
 // calls it cares about. Bind one into a Program with program.screens.X = &spy.
 
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "program/ScreenSeams.h"
 #include "program/SlideLine.h"
@@ -143,6 +146,35 @@ class EffectsSpy : public ShowEffects {
   void DrawPendingCircle() override { Run(on.DrawPendingCircle); }
   void StartPageSound() override { Run(on.StartPageSound); }
   void RunBlink() override { Run(on.RunBlink); }
+};
+
+// The web page builder's frame: records the calls the logic makes and the
+// pages it shows; pictures have the sizes a test gives them, and one without
+// a size cannot be read.
+class WebPageSpy : public WebPageView {
+ public:
+  std::vector<std::string>
+      calls;  // "builder", "leave N", "text", "look", "list", "page x", "full x"
+  std::map<std::string, std::pair<int, int>> pictureSizes;  // by path as chosen
+  void ShowBuilder() override { calls.push_back("builder"); }
+  void LeaveBuilder(WebPageReturn to) override {
+    calls.push_back("leave " + std::to_string(static_cast<int>(to)));
+  }
+  void ShowText() override { calls.push_back("text"); }
+  void ShowLook() override { calls.push_back("look"); }
+  void ShowElementList() override { calls.push_back("list"); }
+  void ShowPage(const std::string& path) override { calls.push_back("page " + path); }
+  bool PictureSize(const std::string& path, int& width, int& height, std::string& error) override {
+    const auto found = pictureSizes.find(path);
+    if (found == pictureSizes.end()) {
+      error = "Invalid picture format";
+      return false;
+    }
+    width = found->second.first;
+    height = found->second.second;
+    return true;
+  }
+  void ShowFullScreen(const std::string& path) override { calls.push_back("full " + path); }
 };
 
 }  // namespace lumora::test

@@ -24,6 +24,7 @@ struct TestPlatform {
     program.screens.editor = &screens.editor;
     program.screens.shows = &screens.shows;
     program.screens.effects = &screens.effects;
+    program.screens.webPage = &screens.webPage;
   }
   // The screens as the logic sees them; a test sets what it watches.
   struct Spies {
@@ -33,6 +34,7 @@ struct TestPlatform {
     EditorScreenSpy editor;
     ShowScreensSpy shows;
     EffectsSpy effects;
+    WebPageSpy webPage;
   };
   TempDrive drive;
   ScriptedDialogs dialogs;

@@ -3,9 +3,14 @@
 #include <cctype>
 #include <cmath>
 
+#include <QBuffer>
+#include <QMimeDatabase>
 #include <QUrl>
-#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 #include <QWidget>
 
@@ -14,8 +19,55 @@
 
 namespace lumora {
 
-// Blocks every request that is not for a local file or an empty page while
-// the view is offline.
+namespace {
+
+// A drive letter's scheme: "c" of "c:\church\dove.gif".
+bool IsDriveScheme(const QString& scheme) {
+  return scheme.size() == 1 && scheme.front() >= 'a' && scheme.front() <= 'z';
+}
+
+// Serves "c:\church\dove.gif" and its kin from the drive map: the file's
+// bytes with the type its extension gives, or not found.
+class DriveSchemeHandler : public QWebEngineUrlSchemeHandler {
+ public:
+  DriveSchemeHandler(const Drives& drives, QObject* parent)
+      : QWebEngineUrlSchemeHandler(parent), drives_(drives) {}
+
+  void requestStarted(QWebEngineUrlRequestJob* job) override {
+    // The page's text, undone of the engine's escapes: "c:\church\my dove.gif".
+    const std::string path =
+        FromQ(QUrl::fromPercentEncoding(job->requestUrl().toEncoded(QUrl::RemoveFragment)));
+    std::string bytes;
+    if (!drives_.IsFile(path) || !drives_.ReadFile(path, bytes)) {
+      job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+      return;
+    }
+    auto* body = new QBuffer(job);
+    body->setData(QByteArray::fromStdString(bytes));
+    const QString type =
+        QMimeDatabase().mimeTypeForFile(ToQ(path), QMimeDatabase::MatchExtension).name();
+    job->reply(type.toUtf8(), body);
+  }
+
+ private:
+  const Drives& drives_;
+};
+
+// The handler serves every view of the program's profile; it is installed
+// with the first view and lives as long as the profile.
+void InstallDriveSchemes(const Drives& drives) {
+  QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+  if (QWebEngineUrlScheme::schemeByName("c").name().isEmpty()) return;  // not registered
+  if (profile->urlSchemeHandler("c")) return;
+  auto* handler = new DriveSchemeHandler(drives, profile);
+  for (char letter = 'a'; letter <= 'z'; ++letter)
+    profile->installUrlSchemeHandler(QByteArray(1, letter), handler);
+}
+
+}  // namespace
+
+// Blocks every request that is not for a local file (on a drive of the
+// program or of the host) or an empty page while the view is offline.
 class OfflineInterceptor : public QWebEngineUrlRequestInterceptor {
  public:
   using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
@@ -23,11 +75,23 @@ class OfflineInterceptor : public QWebEngineUrlRequestInterceptor {
   void interceptRequest(QWebEngineUrlRequestInfo& info) override {
     if (!offline) return;
     const QString scheme = info.requestUrl().scheme().toLower();
-    if (scheme != "file" && scheme != "about" && scheme != "data" && scheme != "qrc") {
+    if (scheme != "file" && scheme != "about" && scheme != "data" && scheme != "qrc" &&
+        !IsDriveScheme(scheme)) {
       info.block(true);
     }
   }
 };
+
+void QtWebView::RegisterDriveSchemes() {
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    QWebEngineUrlScheme scheme(QByteArray(1, letter));
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    // Local files: pages from other local files may use them, pages from
+    // the network may not.
+    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
+  }
+}
 
 namespace {
 
@@ -51,6 +115,7 @@ QtWebView::~QtWebView() { delete view_.data(); }
 
 QWebEngineView* QtWebView::EnsureView() {
   if (view_) return view_;
+  InstallDriveSchemes(drives_);
   view_ = new QWebEngineView(parent_);
   interceptor_ = new OfflineInterceptor(view_);
   interceptor_->offline = offline_;

@@ -21,6 +21,13 @@ class OfflineInterceptor;
 // nothing, so a program that never shows a web page never starts the engine.
 class QtWebView : public WebView {
  public:
+  // Pages name their pictures and sounds by Windows paths
+  // (<IMG SRC="c:\church\dove.gif">), which the views serve from the drive
+  // map: each drive letter is a scheme of its own. The schemes must be known
+  // before the application object is made; views made without them show
+  // such pictures as missing.
+  static void RegisterDriveSchemes();
+
   QtWebView(QWidget* parent, const Drives& drives);
   ~QtWebView() override;
   QtWebView(const QtWebView&) = delete;

@@ -100,7 +100,7 @@ void Form6::BuildMenus() {
     if (!CreateTextHint(program_)) return;
     OpenTextFile("");
   });
-  on(CreateWebb, [this] { navigation_.CreateWebPage(); });
+  on(CreateWebb, [this] { navigation_.CreateWebPage(WebPageReturn::FileSelection); });
   on(CreateForegroundBMPFiles,
      [this] { CreatePicture(program_, GraphicsEditor::Foreground, Dir1->path()); });
   on(CreateBackroundBmpfiles,

@@ -78,7 +78,8 @@ void Form1::BuildMenus() {
   QMenu* create = NamedMenu(file->addMenu("&Create"), "CreateMenu");
   item(create, "CreateTextFiles", "&Text Files", [this] { Command3D48->click(); });
   item(create, "CreateGraphics", "&Graphic Files", [this] { Command3D49->click(); });
-  item(create, "CreateWebSite", "&Web Page", [this] { navigation_.CreateWebPage(); });
+  item(create, "CreateWebSite", "&Web Page",
+       [this] { navigation_.CreateWebPage(WebPageReturn::MainScreen); });
   EditOrPrint = NamedMenu(file->addMenu("&Edit Or Print"), "EditOrPrint");
   for (int i = 1; i <= kCategoryCount; ++i) {
     editOrPrintItems[i] = item(EditOrPrint, kEditOrPrintNames[i], "", [this, i] {
