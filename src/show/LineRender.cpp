@@ -37,21 +37,6 @@ void SetUnderline(Surface& surface, bool on) {
   surface.SetFont(font);
 }
 
-// Lowers the font by 2 points at a time until `text` fits into `room`
-// (twips); true when it had to. A text that does not fit even at the
-// smallest size is left at that size.
-bool ShrinkToFit(Surface& surface, const std::string& text, double room) {
-  bool lowered = false;
-  while (surface.TextWidth(text) > room) {
-    SurfaceFont font = surface.Font();
-    if (font.size < kSmallestShrinkStart) break;
-    font.size -= kShrinkStep;
-    if (!surface.SetFont(font)) break;
-    lowered = true;
-  }
-  return lowered;
-}
-
 // A whole number of points as the messages write it.
 std::string PointsText(double size) {
   std::string text = MessageNumber(std::round(size));
@@ -146,6 +131,18 @@ void FinishLine(LineState& state, SlideLine& line) {
 
 }  // namespace
 
+bool ShrinkToFit(Surface& surface, const std::string& text, double room) {
+  bool lowered = false;
+  while (surface.TextWidth(text) > room) {
+    SurfaceFont font = surface.Font();
+    if (font.size < kSmallestShrinkStart) break;
+    font.size -= kShrinkStep;
+    if (!surface.SetFont(font)) break;
+    lowered = true;
+  }
+  return lowered;
+}
+
 void ResetLineStateForPage(LineState& state) {
   state.StayChain = false;
   state.StayPartBefore = false;
@@ -163,7 +160,11 @@ LinePlace PlaceOnPage(const ShowPage& page, int line) {
 }
 
 LineRenderContext::LineRenderContext(Program& p, SlideTextContext& t, LineState& s, ShowEffects& e)
-    : program(p), surface(p.platform.surface), text(t), state(s), effects(e) {}
+    : LineRenderContext(p, p.platform.surface, t, s, e) {}
+
+LineRenderContext::LineRenderContext(Program& p, Surface& on, SlideTextContext& t, LineState& s,
+                                     ShowEffects& e)
+    : program(p), surface(on), text(t), state(s), effects(e) {}
 
 bool HasBlink(const SlideLine& line) { return line.BlinkRate > 0 || line.BlinkCount > 0; }
 

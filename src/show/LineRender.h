@@ -35,6 +35,9 @@ LinePlace PlaceOnPage(const ShowPage& page, int line);
 // Everything the line routines work with.
 struct LineRenderContext {
   LineRenderContext(Program& p, SlideTextContext& t, LineState& s, ShowEffects& e);
+  // The same drawing on a surface of its own (the editor's samples of the
+  // raised styles).
+  LineRenderContext(Program& p, Surface& on, SlideTextContext& t, LineState& s, ShowEffects& e);
 
   Program& program;
   Surface& surface;
@@ -109,6 +112,12 @@ void PrintLeadingSpaces(LineRenderContext& context, SlideLine& line);
 // Puts a stay line's continuation, in the current font, with its bottom on
 // the bottom of the part before it.
 void AlignStayContinuation(LineRenderContext& context, const std::string& text);
+
+// Lowers the surface's font by 2 points at a time until `text` fits into
+// `room` (twips); true when it had to. A text that does not fit even at the
+// smallest size is left at that size. The editor's font fit uses it too, so
+// a size it accepts is one the show keeps.
+bool ShrinkToFit(Surface& surface, const std::string& text, double room);
 
 // A line carries a blink code.
 bool HasBlink(const SlideLine& line);

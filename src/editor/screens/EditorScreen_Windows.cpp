@@ -129,6 +129,10 @@ bool Form14::FilterWindowEvent(int number, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: {
+      if (DropFromPicturePanel(number, event)) {
+        if (event->type() == QEvent::Drop) FocusCurrentWindow(program_);
+        return true;
+      }
       auto* drop = static_cast<QDropEvent*>(event);
       if (SelectionDragSource(drop->mimeData()) != kDragSource) return false;
       drop->setDropAction(Qt::CopyAction);
@@ -193,6 +197,8 @@ bool Form14::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
   }
   if (FilterFilePanelEvent(watched, event)) return true;
+  if (FilterPicturePanelEvent(watched, event)) return true;
+  if (FilterChoiceEvent(watched, event)) return true;
   KeepMaximizedOnFaceMove(*this, *face_, watched, event);
   const QEvent::Type type = event->type();
   // Escape in the file list and on the check button leaves the editor.
