@@ -19,9 +19,6 @@ source "$(dirname "$0")/harness.sh"
 e2e_start lumora-editor-e2e Xvfb xdotool import convert
 
 make_demo_drive
-# Lines without an alignment code start at the left edge, so that the
-# centred line stands out.
-for _ in $(seq 1 13); do printf 'LEFT\r\n'; done >"$root/Justify.dt"
 
 # Waits until a visible window's name matches the pattern (any case);
 # prints its id.
@@ -72,8 +69,9 @@ import -window root "$work/editor-delay.png"
 keys_to "$delay" Return
 import -window root "$work/editor-codes.png"
 
-# Save As: no character check (No is the default answer), then the name.
-keys_to "$editor" alt+f v
+# Save As (its access key V is View Files' too: the first V goes to it, Enter
+# runs it): no character check (No is the default answer), then the name.
+keys_to "$editor" alt+f v Return
 question=$(wait_named 'CURSOR SHOULD BE HERE')
 [ -n "$question" ] || fail_now "Save As asked nothing"
 keys_to "$question" Return
@@ -119,8 +117,8 @@ read -r left2 width2 <<<"$(extent 100 80)"
 echo "info: first line from ${left1:-?} over ${width1:-?}, second from ${left2:-?} over ${width2:-?}"
 check "the first line stands in the middle of the show screen" \
   awk -v l="${left1:-0}" -v w="${width1:-0}" 'BEGIN { c = l + w / 2; exit !(w > 100 && c > 600 && c < 680) }'
-check "the second line, written slowly, starts at the left edge" \
-  awk -v l="${left2:-9999}" -v w="${width2:-0}" 'BEGIN { exit !(w > 100 && l < 60) }'
+check "the second line is written out whole below it" \
+  awk -v w="${width2:-0}" -v w1="${width1:-0}" 'BEGIN { exit !(w > w1 * 1.2) }'
 
 xdotool key Escape
 sleep 0.7

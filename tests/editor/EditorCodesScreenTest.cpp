@@ -13,10 +13,14 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include "editor/screens/EditorScreen.h"
+#include "files/screens/FileSelectionWidgets.h"
+#include "platform/qt/DirListBox.h"
+#include "platform/qt/FileListBox.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SSCommand.h"
 #include "program/Program.h"
@@ -104,6 +108,16 @@ TEST_F(EditorCodesScreenTest, CenterOnAHighlightedBlockKeepsTheClipboardAndTheBl
   form->DelayThisLine->trigger();
   EXPECT_EQ(Shown(), "Amazing grace<C><slow><.2>\n\nhow sweet<C>");
   EXPECT_EQ(form->Text2->textCursor().positionInBlock(), 26);
+
+  // A non-breaking space (pasted verses hold them) is written back as it is.
+  QTest::keyClick(form->Text2, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(form->Text2, Qt::Key_Return);
+  QTest::keyClicks(form->Text2, QString::fromLatin1("John\xA0"
+                                                    "3:16"));
+  form->RightAlignHere->trigger();
+  EXPECT_EQ(program.editor.window(1).Text,
+            "Amazing grace<C><slow><.2>\r\n\r\nhow sweet<C>\r\nJohn\xA0"
+            "3:16<R>");
 }
 
 TEST_F(EditorCodesScreenTest, TheBulletPaletteWaitsForAButtonAndTheBulletGoesAtTheCaret) {
@@ -186,6 +200,34 @@ TEST_F(EditorCodesScreenTest, EscapeOnThePickerEndsTheCommandWithoutAChange) {
   EXPECT_EQ(Shown(), "Praise");
   EXPECT_FALSE(form->Frame2->isVisible());
   EXPECT_TRUE(form->Text2->isEnabled());
+}
+
+TEST_F(EditorCodesScreenTest, APictureDroppedFromAddPicturesPanelGoesOnTheCaretLine) {
+  tp.drive.Write("c:\\church\\backgrnd\\res1024\\sky.jpg", "a picture");
+  TypeLines({"Glory", "to God"});
+  const int wide = form->Text2->width();
+  dialogs()
+      .ExpectMessage("BACKGROUND GRAPHICS FILE", MsgAnswer::Yes)
+      .ExpectMessage("BACKGROUND GRAPHICS", MsgAnswer::No);
+  form->AddPicture->trigger();
+  ASSERT_TRUE(form->PicturePanel->isVisible());
+  EXPECT_EQ(form->Dir1->path(), "c:\\church\\backgrnd\\res1024");
+  EXPECT_LT(form->Text2->width(), wide);
+
+  form->File1->setCurrentRow(0);
+  std::unique_ptr<QMimeData> data(NewSelectionDragData("File1"));
+  QWidget* target = form->Text2->viewport();
+  const QPoint at = target->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+  EXPECT_EQ(program.editor.window(1).Text,
+            "Glory\r\nto God<bmpon>>c:\\church\\backgrnd\\res1024\\sky.jpg>");
+  // One picture was asked for: the panel closes and the windows widen again.
+  EXPECT_FALSE(form->PicturePanel->isVisible());
+  EXPECT_EQ(form->Text2->width(), wide);
 }
 
 }  // namespace

@@ -22,14 +22,11 @@
 #include "editor/screens/EditorMenuItems.h"
 #include "editor/screens/EditorScreen.h"
 #include "files/FileSelectionList.h"
-#include "platform/Codepage.h"
-#include "platform/LineFile.h"
 #include "platform/qt/ClassicControls.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/DriveListBox.h"
 #include "platform/qt/FileListBox.h"
 #include "platform/qt/QtSurface.h"
-#include "platform/qt/QtText.h"
 #include "platform/qt/SSCommand.h"
 #include "program/Program.h"
 #include "show/LineRender.h"
@@ -65,7 +62,7 @@ constexpr std::array<std::pair<int, const char*>, 8> kStyleButtons = {{
 
 // A sample of a raised style: the word drawn by the show's own routine on a
 // small canvas of its own, in the style's colours.
-constexpr int kSampleWidth = 220, kSampleHeight = 100;  // logical pixels
+constexpr int kSampleWidth = 200, kSampleHeight = 100;  // logical pixels
 constexpr const char* kSampleText = "Amen";
 constexpr std::uint32_t kSampleBack = 16777215, kSampleShadow = 8421504, kSampleFace = 16711680;
 
@@ -73,7 +70,7 @@ QImage DrawRaisedSample(Program& program, const std::string& style) {
   QtSurface surface(kSampleWidth, kSampleHeight, QSize(kSampleWidth * 2, kSampleHeight * 2));
   surface.SetBackColor(kSampleBack);
   surface.Clear();
-  surface.SetFont({"Arial", 30, true, false, false});
+  surface.SetFont({"Arial", 36, true, false, false});
   SlideTextState textState;
   SlideTextContext text = MakeSlideTextContext(program, textState);
   LineState state;
@@ -298,15 +295,6 @@ void Form14::PlaceCaret(int window, TextPoint at) {
   cursor.setPosition(block.position() + std::clamp(at.column, 0, block.length() - 1));
   text->setTextCursor(cursor);
   text->ensureCursorVisible();
-}
-
-std::string Form14::UnwritableLine(int window) {
-  const std::vector<std::string> wanted = SplitLines(program_.editor.window(window).Text);
-  const std::vector<std::string> shown = SplitLines(FromQ(TextWindow(window)->toPlainText()));
-  for (std::size_t i = 0; i < wanted.size(); ++i) {
-    if (i >= shown.size() || shown[i] != wanted[i]) return wanted[i].empty() ? " " : wanted[i];
-  }
-  return {};
 }
 
 // ---- The picture panel of Add Picture ----

@@ -11,6 +11,7 @@
 #include "editor/screens/EditorScreen.h"
 #include "files/FileSelectionList.h"
 #include "foundation/FileKinds.h"
+#include "platform/LineFile.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/DriveListBox.h"
 #include "platform/qt/FileListBox.h"
@@ -92,6 +93,15 @@ void Form14::ShowWindowText(int number) {
   showingText_ = true;
   text->setPlainText(WidgetText(window.Text));
   showingText_ = false;
+}
+
+std::string Form14::UnwritableLine(int window) {
+  const std::vector<std::string> wanted = SplitLines(program_.editor.window(window).Text);
+  const std::vector<std::string> shown = SplitLines(ModelText(*TextWindow(window)));
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    if (i >= shown.size() || shown[i] != wanted[i]) return wanted[i].empty() ? " " : wanted[i];
+  }
+  return {};
 }
 
 void Form14::TakeWindowText(int number) {
