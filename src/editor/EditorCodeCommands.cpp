@@ -4,6 +4,7 @@
 // window back from it when the new text cannot be shown.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/EditorCodes.h"
@@ -68,23 +69,15 @@ bool StartCodeCommand(Program& program, bool checkText = true) {
   return true;
 }
 
-// The window as its undo copy holds it, without the question of Undo.
-void RestoreFromUndoCopy(Program& program, int window) {
-  EditorWindow& target = program.editor.window(window);
-  std::string copy;
-  if (program.platform.drives.ReadFile(EditorWorkFile(program, target.UndoFile()), copy))
-    target.Text = copy;
-  EditorScreenOf(program).ShowWindow(window);
-  EditorScreenOf(program).TextReplaced(window);
-}
-
 // Puts a command's change into the current window and the caret where the
-// change says; a text the window cannot hold is reported and the window
-// comes back from its undo copy.
+// change says. A text the window cannot hold is reported and the window gets
+// back the text it had before the command (its undo copy, when it held any),
+// without the question of Undo.
 void PutEdit(Program& program, const CodeEdit& edit) {
   Editor& editor = program.editor;
   const int number = editor.CurrentWindow;
   EditorWindow& window = editor.current();
+  std::string before = std::move(window.Text);
   window.Text = edit.text;
   EditorView& screen = EditorScreenOf(program);
   screen.ShowWindow(number);
@@ -94,7 +87,9 @@ void PutEdit(Program& program, const CodeEdit& edit) {
                                    " -- contains characters that cannot be re-written to this "
                                    "window. Un-highlight the text and try again",
                                "Invalid procedure call or argument", MsgIcon::Critical);
-    RestoreFromUndoCopy(program, number);
+    window.Text = std::move(before);
+    screen.ShowWindow(number);
+    screen.TextReplaced(number);
     FocusCurrentWindow(program);
     return;
   }

@@ -129,6 +129,16 @@ TEST_F(EditorCodesTest, AFailedRewriteRestoresTheWindowFromItsUndoCopy) {
   EXPECT_EQ(dialogs().last().icon, MsgIcon::Critical);
   // No question about the cursor's place came with it.
   EXPECT_TRUE(dialogs().Done());
+
+  // An empty window writes no undo copy: it comes back empty, not as the
+  // older copy.
+  Given("");
+  unwritable = "<samepage>";
+  dialogs()
+      .ExpectMessage("<-- LEFT WINDOW --< CURSOR SHOULD BE HERE", MsgAnswer::Yes)
+      .ExpectMessage("", MsgAnswer::Ok, "This line -- <samepage> --");
+  SamePageCommand(program);
+  EXPECT_EQ(Text(), "");
 }
 
 // ---- Fonts and colours ----

@@ -62,7 +62,7 @@ constexpr std::array<std::pair<int, const char*>, 8> kStyleButtons = {{
 
 // A sample of a raised style: the word drawn by the show's own routine on a
 // small canvas of its own, in the style's colours.
-constexpr int kSampleWidth = 200, kSampleHeight = 100;  // logical pixels
+constexpr int kSampleWidth = 200, kSampleHeight = 110;  // logical pixels
 constexpr const char* kSampleText = "Amen";
 constexpr std::uint32_t kSampleBack = 16777215, kSampleShadow = 8421504, kSampleFace = 16711680;
 
