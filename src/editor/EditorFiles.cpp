@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "editor/EditorCodes.h"
 #include "files/ExternalPrograms.h"
 #include "files/FileSelectionList.h"
 #include "foundation/FileKinds.h"
@@ -26,12 +27,6 @@ void ReplaceText(Program& program, int window) {
   program.screens.editor->TextReplaced(window);
 }
 
-// The title of the questions about the current window.
-std::string CursorTitle(const Editor& editor) {
-  return editor.CurrentWindow == 1 ? "<-- LEFT WINDOW --< CURSOR SHOULD BE HERE"
-                                   : "CURSOR SHOULD BE HERE >-- RIGHT WINDOW --> ";
-}
-
 bool AskYesNo(Program& program, const std::string& text, const std::string& title,
               MsgIcon icon = MsgIcon::None) {
   return DialogsOf(program).Message(text, title, icon, MsgButtons::YesNo) == MsgAnswer::Yes;
@@ -52,6 +47,11 @@ bool MayReplaceText(Program& program, const EditorWindow& target, OpenWay way) {
 }
 
 }  // namespace
+
+std::string CursorTitle(const Editor& editor) {
+  return editor.CurrentWindow == 1 ? "<-- LEFT WINDOW --< CURSOR SHOULD BE HERE"
+                                   : "CURSOR SHOULD BE HERE >-- RIGHT WINDOW --> ";
+}
 
 std::string EditorWorkFile(const Program& program, const std::string& name) {
   return program.DataRoot + "\\" + name;
@@ -101,6 +101,7 @@ void OpenFilePanel(Program& program) {
   if (editor.WorkingDirectory.empty()) editor.WorkingDirectory = EditorWorkingDirectory(program);
   editor.FilePanelDir = editor.WorkingDirectory;
   editor.FilePanelPattern = kAllKindsPattern;
+  editor.HtmlDrop = false;
   program.screens.editor->ShowFilePanel();
 }
 
@@ -124,6 +125,11 @@ bool DropFile(Program& program, int window) {
   Editor& editor = program.editor;
   editor.CurrentWindow = window;
   if (editor.DragPath.empty()) return false;
+  // Insert HTML File's panel: a web page goes in as its path.
+  if (editor.HtmlDrop && MentionsWebPage(editor.DragPath)) {
+    DropHtmlFile(program, window, editor.DragPath);
+    return false;
+  }
   return LoadFileIntoWindow(program, window, editor.DragPath, OpenWay::Drop);
 }
 
@@ -311,6 +317,7 @@ bool ExitEditor(Program& program, bool byEscape) {
   screen.HideSmallBrowser();
   screen.CloseFilePanel();
   screen.ClosePicturePanel();
+  screen.HideChoiceFrames();
   editor.BulletSymbol.clear();
   editor.ChoosingBullet = false;
   // Escape right after a preview only closes what the preview left open.

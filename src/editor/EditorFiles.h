@@ -19,6 +19,9 @@ constexpr std::size_t kMaxEditorFileBytes = 44000;
 // The most lines a slide file may hold to be saved.
 constexpr int kMaxSavedSlideLines = 999;
 
+// The title of the questions about the current window.
+std::string CursorTitle(const Editor& editor);
+
 // Work files of the editor, directly in the data root.
 inline constexpr const char* kCheckFile = "aview.tx";
 inline constexpr const char* kPrintTextFile = "temp.tmp";

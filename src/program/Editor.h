@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "foundation/FileKinds.h"
@@ -42,6 +43,25 @@ struct Editor {
 
   // The save dialog's properties, kept from one use to the next.
   CommonDialog SaveDialog;
+
+  // What the control-code commands remember while the program runs: the
+  // font, colour and blink colour last chosen (the starting values of their
+  // dialogs), whether a font was chosen yet (until then the font dialog
+  // starts at the current Category's font), and the last 3D code.
+  CommonDialog FontDialog;
+  bool FontChosen = false;
+  CommonDialog ColorDialog;
+  std::uint32_t LastColor = 0;
+  std::uint32_t LastBlinkColor = 0;
+  std::string Code3D;
+  // Add Picture's panel is open: a picture dropped on a window goes in as a
+  // background code; with `ManyPictures` the panel stays for more.
+  bool PicturePanelForCodes = false;
+  bool ManyPictures = false;
+  // Insert HTML File opened the file panel: a web page dropped on a window
+  // goes in as its path on a line of its own, until Open opens the panel
+  // again.
+  bool HtmlDrop = false;
 
   EditorWindow& window(int number) { return windows.at(static_cast<std::size_t>(number - 1)); }
   const EditorWindow& window(int number) const {

@@ -10,6 +10,21 @@ namespace lumora {
 // OtherScreen: a screen that gave the editor its own way back (OpenFor).
 enum class EditorReturn { MainScreen, FileSelection, OtherScreen };
 
+// A place in a window's text: its line and the column in that line, both
+// from 0.
+struct TextPoint {
+  int line = 0;
+  int column = 0;
+  bool operator==(const TextPoint&) const = default;
+};
+// The highlighted text of a window, from `start` to `end`; when they are
+// equal nothing is highlighted and the caret stands there.
+struct TextRange {
+  TextPoint start;
+  TextPoint end;
+  bool Highlighted() const { return !(start == end); }
+};
+
 class EditorView {
  public:
   virtual ~EditorView() = default;
@@ -21,6 +36,26 @@ class EditorView {
   virtual int CaretLine(int window) = 0;
   // Window N's text was replaced: where its caret lands is the screen's choice.
   virtual void TextReplaced(int window) = 0;
+  // The highlighted text of window N, or where its caret stands.
+  virtual TextRange Selection(int window) = 0;
+  // The caret of window N goes to `at`, nothing highlighted.
+  virtual void PlaceCaret(int window, TextPoint at) = 0;
+  // After a command rewrote window N's text and ShowWindow put it there: the
+  // first line of the text that the window could not take as it is, or ""
+  // when it holds every line.
+  virtual std::string UnwritableLine(int window) = 0;
+
+  // The bullet palette: shown, and the editor waits (events running) until
+  // a button is pressed; its character, or "" when the palette was closed
+  // without a choice.
+  virtual std::string ChooseBullet() = 0;
+  // The 3D style picker the same way: the chosen style ("3D" ... "9S"), or "".
+  virtual std::string Choose3DStyle() = 0;
+  // The palette and the picker are hidden (leaving the editor).
+  virtual void HideChoiceFrames() = 0;
+  // The picture panel on `directory` of the data root's drive, the windows
+  // narrowed beside it.
+  virtual void OpenPicturePanel(const std::string& directory) = 0;
 
   // The file panel on the data root's drive, FilePanelDir and FilePanelPattern.
   virtual void ShowFilePanel() = 0;
@@ -59,6 +94,13 @@ class NoEditorScreen : public EditorView {
   void FocusWindow(int) override {}
   int CaretLine(int) override { return 0; }
   void TextReplaced(int) override {}
+  TextRange Selection(int) override { return {}; }
+  void PlaceCaret(int, TextPoint) override {}
+  std::string UnwritableLine(int) override { return {}; }
+  std::string ChooseBullet() override { return {}; }
+  std::string Choose3DStyle() override { return {}; }
+  void HideChoiceFrames() override {}
+  void OpenPicturePanel(const std::string&) override {}
   void ShowFilePanel() override {}
   void RereadFilePanel() override {}
   void CloseFilePanel() override {}

@@ -33,21 +33,6 @@ void SetUnderline(Surface& surface, bool on) {
   surface.SetFont(font);
 }
 
-// Lowers the font by 2 points at a time until `text` fits into `room`
-// (twips); true when it had to. A text that does not fit even at the
-// smallest size is left at that size.
-bool ShrinkToFit(Surface& surface, const std::string& text, double room) {
-  bool lowered = false;
-  while (surface.TextWidth(text) > room) {
-    SurfaceFont font = surface.Font();
-    if (font.size < kSmallestShrinkStart) break;
-    font.size -= kShrinkStep;
-    if (!surface.SetFont(font)) break;
-    lowered = true;
-  }
-  return lowered;
-}
-
 // A whole number of points as the messages write it.
 std::string PointsText(double size) {
   std::string text = MessageNumber(std::round(size));
@@ -141,6 +126,18 @@ void FinishLine(LineState& state, SlideLine& line) {
 }
 
 }  // namespace
+
+bool ShrinkToFit(Surface& surface, const std::string& text, double room) {
+  bool lowered = false;
+  while (surface.TextWidth(text) > room) {
+    SurfaceFont font = surface.Font();
+    if (font.size < kSmallestShrinkStart) break;
+    font.size -= kShrinkStep;
+    if (!surface.SetFont(font)) break;
+    lowered = true;
+  }
+  return lowered;
+}
 
 void ResetLineStateForPage(LineState& state) {
   state.StayChain = false;

@@ -36,7 +36,8 @@ LinePlace PlaceOnPage(const ShowPage& page, int line);
 
 // Everything the line routines work with.
 struct LineRenderContext {
-  // Lines of Category `category` of `data`, drawn on `surface`.
+  // Lines of Category `category` of `data`, drawn on `surface` (the show's,
+  // or one of its own such as the editor's samples of the raised styles).
   LineRenderContext(Surface& surface, const ProgramData& data, int category, SlideTextContext& t,
                     LineState& s, ShowEffects& e);
   // The same on the program's own surface, for its current Category.
@@ -120,6 +121,12 @@ void PrintLeadingSpaces(LineRenderContext& context, SlideLine& line);
 // Puts a stay line's continuation, in the current font, with its bottom on
 // the bottom of the part before it.
 void AlignStayContinuation(LineRenderContext& context, const std::string& text);
+
+// Lowers the surface's font by 2 points at a time until `text` fits into
+// `room` (twips); true when it had to. A text that does not fit even at the
+// smallest size is left at that size. The editor's font fit uses it too, so
+// a size it accepts is one the show keeps.
+bool ShrinkToFit(Surface& surface, const std::string& text, double room);
 
 // A line carries a blink code.
 bool HasBlink(const SlideLine& line);

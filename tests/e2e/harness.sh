@@ -4,7 +4,9 @@
 # starts an X display of its own, larger than the screen class the program
 # is given (1280 x 1024), and keeps the program's own places (drive map,
 # default drive) inside $work; the font caches are the user's as always.
-# `check WHAT COMMAND...` reports a check and counts $failures.
+# `check WHAT COMMAND...` reports a check and counts $failures. The runs
+# that drive the program by its screens set $lumora and $drive and use the
+# helpers at the end (start_program, wait_window, face_of, click_at ...).
 
 failures=0
 xvfb_pid=
@@ -68,8 +70,37 @@ e2e_start() {  # name tool...
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 }
 
-# Ends the run at once with a screenshot of the failure and the output of
-# the program and the X server.
+main_screen_back() {  # window: true once the main screen is visible again (5 s at most)
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --name '^LUMORA$' 2>/dev/null | grep -qx "$1" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+e2e_finish() {  # message: copies the screenshots when asked, reports and exits
+  if [ -n "${shots:-}" ]; then
+    mkdir -p "$shots"
+    cp "$work"/*.png "$shots"/
+  fi
+  if [ "$failures" -gt 0 ]; then
+    echo "--- program output"
+    cat "$work/lumora.log"
+    exit 1
+  fi
+  echo "$1"
+  exit 0
+}
+
+# ---- Driving the program by its screens
+
+make_demo_drive() {  # sets drive and root: drive c: in $work with the installer's demo data
+  drive=$work/c
+  mkdir -p "$drive"
+  "$setup" --drive "c:=$drive" >"$work/setup.log" 2>&1 || fail_now "lumora-setup"
+  root=$drive/church
+}
+
 fail_now() {
   echo "FAIL: $1"
   import -window root "$work/failed.png" 2>/dev/null
@@ -81,7 +112,6 @@ fail_now() {
   exit 1
 }
 
-# The screens of the program, by the windows' names and the program colour.
 # Waits until a window of that exact name is visible; prints its id.
 wait_window() {  # name [tries]
   local id=
@@ -110,24 +140,35 @@ click_at() {  # x and y in thousandths of the face
   xdotool mousemove $((FX + FW * $1 / 1000)) $((FY + FH * $2 / 1000)) click 1
   sleep 0.3
 }
-main_screen_back() {  # window: true once the main screen is visible again (5 s at most)
+start_program() {
+  "$lumora" --drive "c:=$drive" --screen 1024x768 >>"$work/lumora.log" 2>&1 &
+  app_pid=$!
+  main=$(wait_window LUMORA)
+  [ -n "$main" ] || fail_now "the main screen did not come up"
+  sleep 3.5  # the title screen goes by itself
+}
+# Ends the program by the menu bar's Exit (Alt+X); a question that comes up
+# (save the service? the settings?) is answered No.
+end_program() {  # window
+  xdotool windowactivate --sync "$1" 2>/dev/null
+  xdotool windowfocus --sync "$1" key alt+x 2>/dev/null
   for _ in $(seq 1 100); do
-    xdotool search --onlyvisible --name '^LUMORA$' 2>/dev/null | grep -qx "$1" && return 0
+    kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.05
   done
-  return 1
+  for _ in 1 2 3; do
+    kill -0 "$app_pid" 2>/dev/null || break
+    import -window root "$work/question.png"
+    xdotool key n
+    sleep 1
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid"
+    fail_now "the program did not end on Alt+X"
+  fi
+  wait "$app_pid" 2>/dev/null
+  app_pid=
 }
-
-e2e_finish() {  # message: copies the screenshots when asked, reports and exits
-  if [ -n "${shots:-}" ]; then
-    mkdir -p "$shots"
-    cp "$work"/*.png "$shots"/
-  fi
-  if [ "$failures" -gt 0 ]; then
-    echo "--- program output"
-    cat "$work/lumora.log"
-    exit 1
-  fi
-  echo "$1"
-  exit 0
+dark_pixels() {  # image geometry
+  convert "$1" -crop "$2" +repage -colorspace Gray -threshold 50% -negate -format '%[fx:mean*w*h]' info:
 }

@@ -17,44 +17,8 @@ shots=${3:-}
 source "$(dirname "$0")/harness.sh"
 e2e_start lumora-select-e2e Xvfb xdotool import convert
 
-drive=$work/c
-mkdir -p "$drive"
-"$setup" --drive "c:=$drive" >"$work/setup.log" 2>&1 || fail_now "lumora-setup"
-root=$drive/church
+make_demo_drive
 service=$(ls "$root"/[Ss]ervice/*.srv | head -n 1)
-
-start_program() {
-  "$lumora" --drive "c:=$drive" --screen 1024x768 >>"$work/lumora.log" 2>&1 &
-  app_pid=$!
-  main=$(wait_window LUMORA)
-  [ -n "$main" ] || fail_now "the main screen did not come up"
-  sleep 3.5  # the title screen goes by itself
-}
-# Ends the program by the menu bar's Exit (Alt+X); a question that comes up
-# (save the service? the settings?) is answered No.
-end_program() {  # window
-  xdotool windowactivate --sync "$1" 2>/dev/null
-  xdotool windowfocus --sync "$1" key alt+x 2>/dev/null
-  for _ in $(seq 1 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  for _ in 1 2 3; do
-    kill -0 "$app_pid" 2>/dev/null || break
-    import -window root "$work/question.png"
-    xdotool key n
-    sleep 1
-  done
-  if kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid"
-    fail_now "the program did not end on Alt+X"
-  fi
-  wait "$app_pid" 2>/dev/null
-  app_pid=
-}
-dark_pixels() {  # image geometry
-  convert "$1" -crop "$2" +repage -colorspace Gray -threshold 50% -negate -format '%[fx:mean*w*h]' info:
-}
 
 # ---- First run: build the SPECIAL Category (6) of today's service.
 start_program

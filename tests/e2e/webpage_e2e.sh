@@ -17,10 +17,7 @@ shots=${3:-}
 source "$(dirname "$0")/harness.sh"
 e2e_start lumora-webpage-e2e Xvfb xdotool import convert
 
-drive=$work/c
-mkdir -p "$drive"
-"$setup" --drive "c:=$drive" >"$work/setup.log" 2>&1 || fail_now "lumora-setup"
-root=$drive/church
+make_demo_drive
 picture=$(ls "$root"/backgrnd/res1024/*.jpg | head -n 1)
 [ -n "$picture" ] || fail_now "the demo data has no background picture"
 

@@ -72,8 +72,21 @@ class EditorScreenSpy : public EditorView {
         StepAsideForPreview, ReturnFromPreview;
     std::function<void(double, const std::string&, bool)> ShowCheckButton;
     std::function<void(EditorReturn)> ShowReturnScreen;
+    std::function<TextRange(int)> Selection;
+    std::function<void(int, TextPoint)> PlaceCaret;
+    std::function<std::string(int)> UnwritableLine;
+    std::function<std::string()> ChooseBullet, Choose3DStyle;
+    std::function<void()> HideChoiceFrames;
+    std::function<void(const std::string&)> OpenPicturePanel;
   } on;
   void ShowWindow(int w) override { Run(on.ShowWindow, w); }
+  TextRange Selection(int w) override { return Run(on.Selection, w); }
+  void PlaceCaret(int w, TextPoint at) override { Run(on.PlaceCaret, w, at); }
+  std::string UnwritableLine(int w) override { return Run(on.UnwritableLine, w); }
+  std::string ChooseBullet() override { return Run(on.ChooseBullet); }
+  std::string Choose3DStyle() override { return Run(on.Choose3DStyle); }
+  void HideChoiceFrames() override { Run(on.HideChoiceFrames); }
+  void OpenPicturePanel(const std::string& d) override { Run(on.OpenPicturePanel, d); }
   void FocusWindow(int w) override { Run(on.FocusWindow, w); }
   int CaretLine(int w) override { return Run(on.CaretLine, w); }
   void TextReplaced(int w) override { Run(on.TextReplaced, w); }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -66,6 +67,7 @@ Form14::Form14(Program& program, QWidget* mainScreen, Form6* selectionScreen,
   BuildMenus();
   ConnectWindows();
   ConnectFilePanel();
+  ConnectPicturePanel();
   program_.screens.editor = this;
   ApplyWindowSettings();
   SetFaceColor(*face_, program_.ProgramColor);
@@ -84,6 +86,7 @@ void Form14::BuildControls() {
   Command3D2 = NewSelectionButton(face_, "Command3D2", "", this);
   Command3D2->hide();
   BuildPanels();
+  BuildChoiceFrames();
 }
 
 void Form14::BuildPanels() {
@@ -144,6 +147,9 @@ void Form14::LayOut() {
                 *PicturePanel);
   FilePanel->raise();
   Command3D2->raise();
+  LayOutChoiceFrames();
+  Frame1->raise();
+  Frame2->raise();
   // The small browser stands beside the file panel, over Window 2.
   const int left = Text3->x();
   WebBrowser1->Place(left * 15, FilePanel->y() * 15, (FilePanel->x() - left) * 15,
@@ -180,6 +186,7 @@ void Form14::RereadFilePanel() { File2->setPattern(program_.editor.FilePanelPatt
 void Form14::CloseFilePanel() { FilePanel->hide(); }
 
 void Form14::ClosePicturePanel() {
+  program_.editor.PicturePanelForCodes = false;
   if (!PicturePanel->isVisibleTo(this)) return;
   PicturePanel->hide();
   LayOut();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "program/Editor.h"
 
 class QAction;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -85,7 +87,17 @@ class Form14 : public QMainWindow, public EditorView {
   void ShowReturnScreen(EditorReturn to) override;
   void StepAsideForPreview() override;
   void ReturnFromPreview() override;
+  TextRange Selection(int window) override;
+  void PlaceCaret(int window, TextPoint at) override;
+  std::string UnwritableLine(int window) override;
+  std::string ChooseBullet() override;
+  std::string Choose3DStyle() override;
+  void HideChoiceFrames() override;
+  void OpenPicturePanel(const std::string& directory) override;
 
+  // Button N (1 to 44) of the bullet palette (1 to 36) and of the 3D style
+  // picker (37 to 44): `SSCommand1` ... `SSCommand44`.
+  SSCommand* ChoiceButton(int number) const;
   // The windows and their captions.
   QPlainTextEdit *Text2 = nullptr, *Text3 = nullptr;
   SSPanel *SSPanel1 = nullptr, *SSPanel2 = nullptr;
@@ -105,6 +117,9 @@ class Form14 : public QMainWindow, public EditorView {
   WebView* WebBrowser1 = nullptr;
   // The button of the control-code check.
   SSCommand* Command3D2 = nullptr;
+  // The bullet palette and the 3D style picker, both "Make a selection".
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
 
   // Menu items.
   QAction *NewWindow1 = nullptr, *NewWindow2 = nullptr, *OpenDragDrop = nullptr, *SaveAs = nullptr,
@@ -114,6 +129,15 @@ class Form14 : public QMainWindow, public EditorView {
           *PrintWindow2 = nullptr, *Exit = nullptr, *AllWindows = nullptr, *ClearWindow1 = nullptr,
           *ClearWindow2 = nullptr, *Cut = nullptr, *Copy = nullptr, *Paste = nullptr,
           *UndoWindow1 = nullptr, *UndoWindow2 = nullptr, *Editing = nullptr, *ExitForm14 = nullptr;
+  // The control-code menus.
+  QAction *FirstLine = nullptr, *StaySameLine = nullptr, *SameFont = nullptr,
+          *StaySamePagee = nullptr, *AutoshowDelay = nullptr, *Marker = nullptr,
+          *FontsColorsHere = nullptr, *LeftAlignhere = nullptr, *RightAlignHere = nullptr,
+          *CenterAlignHere = nullptr, *UnderlineAlignHere = nullptr, *FliipForward = nullptr,
+          *FlipBackwards = nullptr, *AddMovieAvi = nullptr, *AddSound = nullptr,
+          *AddPicture = nullptr, *PictureOff = nullptr, *ADDHTMLFILE = nullptr,
+          *BackColorSelect = nullptr, *CircleEffects = nullptr, *bulletscaption = nullptr,
+          *Effects3d = nullptr, *DelayThisLine = nullptr, *BlinkThisLine = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -141,15 +165,32 @@ class Form14 : public QMainWindow, public EditorView {
   void BuildMenus();
   void ShowFilePanelPattern(const char* pattern);
 
+  // EditorScreen_Codes.cpp: the control-code menus, the palette and the
+  // picker, the caret and the picture panel of Add Picture.
+  void BuildCodeMenus();
+  void BuildChoiceFrames();
+  void LayOutChoiceFrames();
+  std::string WaitForChoice(QGroupBox* frame);
+  void EndChoice(const std::string& choice);
+  void ConnectPicturePanel();
+  bool FilterPicturePanelEvent(QObject* watched, QEvent* event);
+  bool FilterChoiceEvent(QObject* watched, QEvent* event);
+  bool DropFromPicturePanel(int number, QEvent* event);
+
   Program& program_;
   QPointer<QWidget> mainScreen_;
   QPointer<Form6> selectionScreen_;
   std::function<void()> showOtherScreen_;  // the way back of OpenFor
   std::unique_ptr<WebView> webView_;
   QWidget* face_ = nullptr;
-  bool showingText_ = false;  // the model's text is being put into a window
-  bool opening_ = false;      // the panel's boxes are being set: their handlers keep quiet
-  DragPress dragPress_;       // where a drag from File2 may start
+  bool showingText_ = false;    // the model's text is being put into a window
+  bool opening_ = false;        // the panel's boxes are being set: their handlers keep quiet
+  DragPress dragPress_;         // where a drag from File2 may start
+  DragPress pictureDragPress_;  // where a drag from File1 may start
+  std::array<SSCommand*, 44> choiceButtons_{};
+  bool choosing_ = false;  // the palette or the picker waits for a button
+  std::string choice_;     // what the button pressed stands for
+  bool samplesDrawn_ = false;
 };
 
 }  // namespace lumora

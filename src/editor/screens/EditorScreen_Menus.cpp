@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "editor/EditorFiles.h"
+#include "editor/screens/EditorMenuItems.h"
 #include "editor/screens/EditorScreen.h"
 #include "foundation/FileKinds.h"
 #include "platform/qt/FileListBox.h"
@@ -17,16 +18,10 @@ namespace lumora {
 void Form14::BuildMenus() {
   QMenuBar* bar = menuBar();
   auto menu = [](auto* owner, const char* name, const char* caption) {
-    QMenu* added = owner->addMenu(QString::fromLatin1(caption));
-    added->setObjectName(name);
-    added->menuAction()->setObjectName(name);
-    return added;
+    return AddNamedMenu(owner, name, caption);
   };
   auto item = [this](auto* owner, const char* name, const char* caption, auto run) {
-    QAction* action = owner->addAction(QString::fromLatin1(caption));
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, run);
-    return action;
+    return AddNamedItem(this, owner, name, caption, run);
   };
   Program& p = program_;
 
@@ -75,6 +70,8 @@ void Form14::BuildMenus() {
   QMenu* undo = menu(edit, "UndoMenu", "&Undo");
   UndoWindow1 = item(undo, "UndoWindow1", "Window &1", [&p] { UndoWindow(p, 1); });
   UndoWindow2 = item(undo, "UndoWindow2", "Window &2", [&p] { UndoWindow(p, 2); });
+
+  BuildCodeMenus();
 
   QMenu* help = menu(bar, "HelpMenu", "&Help");
   Editing = item(help, "Editing", "Ed&iting And Creating", [&p] { ShowEditingHelp(p); });

@@ -11,6 +11,7 @@
 #include "editor/screens/EditorScreen.h"
 #include "files/FileSelectionList.h"
 #include "foundation/FileKinds.h"
+#include "platform/LineFile.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/DriveListBox.h"
 #include "platform/qt/FileListBox.h"
@@ -94,6 +95,15 @@ void Form14::ShowWindowText(int number) {
   showingText_ = false;
 }
 
+std::string Form14::UnwritableLine(int window) {
+  const std::vector<std::string> wanted = SplitLines(program_.editor.window(window).Text);
+  const std::vector<std::string> shown = SplitLines(ModelText(*TextWindow(window)));
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    if (i >= shown.size() || shown[i] != wanted[i]) return wanted[i].empty() ? " " : wanted[i];
+  }
+  return {};
+}
+
 void Form14::TakeWindowText(int number) {
   if (showingText_) return;
   program_.editor.window(number).Text = ModelText(*TextWindow(number));
@@ -129,6 +139,10 @@ bool Form14::FilterWindowEvent(int number, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
+      if (DropFromPicturePanel(number, event)) {
+        if (event->type() == QEvent::Drop) FocusCurrentWindow(program_);
+        return true;
+      }
       if (!AcceptSourceDrag(event, kDragSource)) return false;
       if (event->type() == QEvent::Drop) {
         DropFile(program_, number);
@@ -189,6 +203,8 @@ bool Form14::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
   }
   if (FilterFilePanelEvent(watched, event)) return true;
+  if (FilterPicturePanelEvent(watched, event)) return true;
+  if (FilterChoiceEvent(watched, event)) return true;
   KeepMaximizedOnFaceMove(*this, *face_, watched, event);
   const QEvent::Type type = event->type();
   // Escape in the file list and on the check button leaves the editor.

@@ -30,6 +30,11 @@ void SSCommand::setForeColor(const QColor& color) {
   update();
 }
 
+void SSCommand::setPicture(const QImage& picture) {
+  picture_ = picture;
+  update();
+}
+
 void SSCommand::setBevelWidth(int width) {
   bevelWidth_ = std::max(0, width);
   update();
@@ -46,9 +51,17 @@ void SSCommand::paintEvent(QPaintEvent*) {
   const int inset = bevelWidth_ + 2;
   QRect textArea = area.adjusted(inset, inset, -inset, -inset);
   if (sunken) textArea.translate(1, 1);
-  painter.setFont(font());
-  painter.setPen(isEnabled() ? foreColor_ : backColor_.darker(160));
-  painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+  if (!picture_.isNull()) {
+    QSize size = picture_.size().scaled(textArea.size(), Qt::KeepAspectRatio);
+    QRect place(QPoint(0, 0), size);
+    place.moveCenter(textArea.center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(place, picture_);
+  } else {
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? foreColor_ : backColor_.darker(160));
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+  }
 
   if (hasFocus()) {
     QStyleOptionFocusRect focus;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QColor>
+#include <QImage>
 #include <QPushButton>
 
 namespace lumora {
@@ -25,6 +26,10 @@ class SSCommand : public QPushButton {
   QColor backColor() const { return backColor_; }
   void setForeColor(const QColor& color);
   QColor foreColor() const { return foreColor_; }
+  // A picture shown on the face instead of the caption, as large as the
+  // face allows with its proportions kept; a null image shows the caption.
+  void setPicture(const QImage& picture);
+  const QImage& picture() const { return picture_; }
   // Width of the bevel in pixels (2 unless set).
   void setBevelWidth(int width);
   int bevelWidth() const { return bevelWidth_; }
@@ -36,6 +41,7 @@ class SSCommand : public QPushButton {
   QColor backColor_{192, 192, 192};
   QColor foreColor_{0, 0, 0};
   int bevelWidth_ = 2;
+  QImage picture_;
 };
 
 }  // namespace lumora
