@@ -16,7 +16,8 @@ ProgramScreens::ProgramScreens(Program& program, QtSurface& surface)
       selectionScreen_(program, *this, &mainScreen_),
       archiveScreen_(program, &mainScreen_, &selectionScreen_),
       editorScreen_(program, &mainScreen_, &selectionScreen_),
-      editAFileScreen_(program, *this, &mainScreen_) {
+      editAFileScreen_(program, *this, &mainScreen_),
+      importScreen_(program, *this) {
   // A show hides the main screen on its first page and the blank screen's
   // Escape brings it back.
   shows_.SetMainScreen(&mainScreen_);
@@ -57,11 +58,28 @@ void ProgramScreens::EditFromEditAFile(const std::string& path, const std::strin
   editorScreen_.OpenFor([this] { editAFileScreen_.ShowAgain(); }, path, directory);
 }
 
-// The screens still to come tell the operator so; there is no search to
-// cancel yet.
-void ProgramScreens::OpenImport() { ScreenNotAvailable(program_, "The import screen"); }
+void ProgramScreens::OpenImport(ImportReturn from) {
+  importScreen_.Open(from);
+  mainScreen_.hide();
+  selectionScreen_.hide();
+}
+
+void ProgramScreens::BackFromImport(ImportReturn to) {
+  if (to == ImportReturn::FileSelection)
+    selectionScreen_.ShowAgain();
+  else
+    ShowScreenMaximized(mainScreen_);
+}
+
+void ProgramScreens::EditFromImport(const std::string& path) {
+  PrepareEditorHandOver(program_);
+  SetEditorCaption();
+  const size_t cut = path.find_last_of('\\');
+  editorScreen_.OpenFor([this] { importScreen_.ShowAgain(); }, path,
+                        cut == std::string::npos ? std::string() : path.substr(0, cut));
+}
+
+// The screen still to come tells the operator so.
 void ProgramScreens::CreateWebPage() { ScreenNotAvailable(program_, "The web page builder"); }
-void ProgramScreens::SearchFiles() { ScreenNotAvailable(program_, "The file search"); }
-void ProgramScreens::CancelSearch() {}
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 
 #include "editor/screens/EditorScreen.h"
 #include "files/screens/EditAFileScreen.h"
+#include "files/screens/ImportScreen.h"
 #include "service/screens/ArchiveScreen.h"
 #include "service/screens/FileSelectionScreen.h"
 #include "service/screens/MainScreen.h"
@@ -16,7 +17,8 @@ struct Program;
 class QtSurface;
 
 // Every screen of the program, made once at start: the show screens, the
-// main screen, the file selection, archive, editor and edit-a-file screens.
+// main screen, the file selection, archive, editor, edit-a-file and import
+// screens.
 // Each screen serves its own seam of the logic while it exists; this class
 // answers what the screens ask of one another (Navigation).
 class ProgramScreens : public Navigation {
@@ -38,10 +40,10 @@ class ProgramScreens : public Navigation {
   void CreateSong() override;
   void EditFromSelection(const std::string& path) override;
   void EditFromEditAFile(const std::string& path, const std::string& directory) override;
-  void OpenImport() override;
+  void OpenImport(ImportReturn from) override;
+  void BackFromImport(ImportReturn to) override;
+  void EditFromImport(const std::string& path) override;
   void CreateWebPage() override;
-  void SearchFiles() override;
-  void CancelSearch() override;
 
  private:
   // The editor's caption names the Category last opened and its lines per
@@ -55,6 +57,7 @@ class ProgramScreens : public Navigation {
   Form4 archiveScreen_;
   Form14 editorScreen_;
   Form9 editAFileScreen_;
+  Form12 importScreen_;
 };
 
 }  // namespace lumora

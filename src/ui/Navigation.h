@@ -2,12 +2,11 @@
 
 #include <string>
 
-// What the screens ask of one another: the way from one screen to the next.
-// The program's screens (ProgramScreens) answer it in one place; a screen
-// shown on its own uses ScreensNotAvailable.
-namespace lumora {
+#include "files/Import.h"
 
-struct Program;
+// What the screens ask of one another: the way from one screen to the next.
+// The program's screens (ProgramScreens) answer it in one place.
+namespace lumora {
 
 class Navigation {
  public:
@@ -31,37 +30,13 @@ class Navigation {
   // The same for the edit-a-file screen; the editor's file panel starts on
   // `directory`.
   virtual void EditFromEditAFile(const std::string& path, const std::string& directory) = 0;
-  virtual void OpenImport() = 0;
+  // The import screen, opened from the main screen or the selection screen
+  // (`from`), which hide; BackFromImport shows that screen again.
+  virtual void OpenImport(ImportReturn from) = 0;
+  virtual void BackFromImport(ImportReturn to) = 0;
+  // The editor on a file of the import screen, back to it on Exit.
+  virtual void EditFromImport(const std::string& path) = 0;
   virtual void CreateWebPage() = 0;
-  virtual void SearchFiles() = 0;
-  // A file search that is running stops.
-  virtual void CancelSearch() = 0;
-};
-
-// A screen on its own: every other screen tells the operator that it is not
-// available yet; there is no search to cancel.
-class ScreensNotAvailable : public Navigation {
- public:
-  explicit ScreensNotAvailable(Program& program) : program_(program) {}
-
-  void OpenSelectionScreen(int category) override;
-  void OpenEditAFile(int category) override;
-  void OpenServiceArchive() override;
-  void OpenArchive(const std::string& directory, const std::string& pattern) override;
-  void PrintService() override;
-  void CreateSong() override;
-  void EditFromSelection(const std::string& path) override;
-  void EditFromEditAFile(const std::string& path, const std::string& directory) override;
-  void OpenImport() override;
-  void CreateWebPage() override;
-  void SearchFiles() override;
-  void CancelSearch() override;
-
- protected:
-  void NotAvailable(const char* what);
-
- private:
-  Program& program_;
 };
 
 }  // namespace lumora

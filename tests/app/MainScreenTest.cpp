@@ -450,8 +450,8 @@ TEST_F(MainScreenTest, ScreensOfLaterReleasesSayTheyAreNotAvailable) {
   };
   const Case cases[] = {
       {"PrintService", "The service printout"},  {"DeleteService", "The service archive screen"},
-      {"CreateWebSite", "The web page builder"}, {"Import", "The import screen"},
-      {"CreateTextFiles", "The slide editor"},   {"Praise", "The edit-a-file screen"},
+      {"CreateWebSite", "The web page builder"}, {"CreateTextFiles", "The slide editor"},
+      {"Praise", "The edit-a-file screen"},
   };
   for (const Case& c : cases) {
     dialogs.ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok,
@@ -465,6 +465,16 @@ TEST_F(MainScreenTest, ScreensOfLaterReleasesSayTheyAreNotAvailable) {
   EXPECT_EQ(program.CurrentCategory, 10);
   EXPECT_EQ(form.LastOpenedTitle, "ANNOUNCEMENTS");
   EXPECT_FALSE(dialogs.busy());
+}
+
+TEST_F(MainScreenTest, TheImportItemAndToolButtonOpenTheImportScreenFromHere) {
+  Start();
+  std::vector<ImportReturn> opened;
+  navigation.onOpenImport = [&opened](ImportReturn from) { opened.push_back(from); };
+  Action("Import")->trigger();
+  QTest::mouseClick(form.Command3D45, Qt::LeftButton);
+  EXPECT_EQ(opened,
+            (std::vector<ImportReturn>{ImportReturn::MainScreen, ImportReturn::MainScreen}));
 }
 
 TEST_F(MainScreenTest, OutsideProgramsStartThroughTheLauncher) {

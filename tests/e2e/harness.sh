@@ -4,7 +4,8 @@
 # starts an X display of its own, larger than the screen class the program
 # is given (1280 x 1024), and keeps the program's own places (drive map,
 # default drive) inside $work; the font caches are the user's as always.
-# `check WHAT COMMAND...` reports a check and counts $failures.
+# `check WHAT COMMAND...` reports a check and counts $failures; fail_now,
+# wait_window, face_of and click_at are shared steps of the runs.
 
 failures=0
 xvfb_pid=
@@ -71,6 +72,48 @@ main_screen_back() {  # window: true once the main screen is visible again (5 s 
     sleep 0.05
   done
   return 1
+}
+
+# Ends the run at once: a screenshot, the screenshots copied when asked
+# ($shots), the program's and the X server's output.
+fail_now() {  # message
+  echo "FAIL: $1"
+  import -window root "$work/failed.png" 2>/dev/null
+  [ -n "${shots:-}" ] && mkdir -p "$shots" && cp "$work"/*.png "$shots"/ 2>/dev/null
+  echo "--- program output"
+  cat "$work/lumora.log" 2>/dev/null
+  echo "--- X server output"
+  cat "$work/xvfb.log" 2>/dev/null
+  exit 1
+}
+
+# Waits until a window of that exact name is visible; prints its id.
+wait_window() {  # name [tries]
+  local id=
+  for _ in $(seq 1 "${2:-300}"); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "$id"
+}
+# The face of a window (below its menu bar) is in the program colour; sets
+# FX, FY, FW and FH to it.
+face_of() {  # window
+  import -window root "$work/face.png"
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local top
+  top=$(convert "$work/face.png" -crop "1x200+$((X + 2))+$Y" +repage txt:- |
+    awk -F'[,:]' '/#008080/ { print $2; exit }')
+  FX=$X
+  FY=$((Y + ${top:-25}))
+  FW=$WIDTH
+  FH=$((Y + HEIGHT - FY))
+}
+click_at() {  # x and y in thousandths of the face
+  xdotool mousemove $((FX + FW * $1 / 1000)) $((FY + FH * $2 / 1000)) click 1
+  sleep 0.3
 }
 
 e2e_finish() {  # message: copies the screenshots when asked, reports and exits

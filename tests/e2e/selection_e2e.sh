@@ -17,51 +17,12 @@ shots=${3:-}
 source "$(dirname "$0")/harness.sh"
 e2e_start lumora-select-e2e Xvfb xdotool import convert
 
-fail_now() {
-  echo "FAIL: $1"
-  import -window root "$work/failed.png" 2>/dev/null
-  [ -n "$shots" ] && mkdir -p "$shots" && cp "$work"/*.png "$shots"/ 2>/dev/null
-  echo "--- program output"
-  cat "$work/lumora.log" 2>/dev/null
-  echo "--- X server output"
-  cat "$work/xvfb.log" 2>/dev/null
-  exit 1
-}
-
 drive=$work/c
 mkdir -p "$drive"
 "$setup" --drive "c:=$drive" >"$work/setup.log" 2>&1 || fail_now "lumora-setup"
 root=$drive/church
 service=$(ls "$root"/[Ss]ervice/*.srv | head -n 1)
 
-# Waits until a window of that exact name is visible; prints its id.
-wait_window() {  # name [tries]
-  local id=
-  for _ in $(seq 1 "${2:-300}"); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && break
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  echo "$id"
-}
-# The face of a window (below its menu bar) is in the program colour; sets
-# FX, FY, FW and FH to it.
-face_of() {  # window
-  import -window root "$work/face.png"
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  local top
-  top=$(convert "$work/face.png" -crop "1x200+$((X + 2))+$Y" +repage txt:- |
-    awk -F'[,:]' '/#008080/ { print $2; exit }')
-  FX=$X
-  FY=$((Y + ${top:-25}))
-  FW=$WIDTH
-  FH=$((Y + HEIGHT - FY))
-}
-click_at() {  # x and y in thousandths of the face
-  xdotool mousemove $((FX + FW * $1 / 1000)) $((FY + FH * $2 / 1000)) click 1
-  sleep 0.3
-}
 start_program() {
   "$lumora" --drive "c:=$drive" --screen 1024x768 >>"$work/lumora.log" 2>&1 &
   app_pid=$!
