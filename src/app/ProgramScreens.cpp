@@ -13,13 +13,14 @@ namespace lumora {
 ProgramScreens::ProgramScreens(Program& program, QtSurface& surface)
     : program_(program),
       shows_(program, surface),
-      mainScreen_(program, *this, &shows_),
+      mainScreen_(program, *this, shows_),
       selectionScreen_(program, *this, &mainScreen_),
       archiveScreen_(program, &mainScreen_, &selectionScreen_),
       editorScreen_(program, &mainScreen_, &selectionScreen_),
       editAFileScreen_(program, *this, &mainScreen_),
       webPageScreen_(program, &editorScreen_),
-      webPageFrame_(program, editorScreen_, webPageScreen_, &mainScreen_, &selectionScreen_) {
+      webPageFrame_(program, editorScreen_, webPageScreen_, &mainScreen_, &selectionScreen_),
+      importScreen_(program, *this) {
   // A show hides the main screen on its first page and the blank screen's
   // Escape brings it back.
   shows_.SetMainScreen(&mainScreen_);
@@ -65,10 +66,25 @@ void ProgramScreens::CreateWebPage(WebPageReturn from) {
   OpenWebPageBuilder(program_, from);
 }
 
-// The screens still to come tell the operator so; there is no search to
-// cancel yet.
-void ProgramScreens::OpenImport() { ScreenNotAvailable(program_, "The import screen"); }
-void ProgramScreens::SearchFiles() { ScreenNotAvailable(program_, "The file search"); }
-void ProgramScreens::CancelSearch() {}
+void ProgramScreens::OpenImport(ImportReturn from) {
+  importScreen_.Open(from);
+  mainScreen_.hide();
+  selectionScreen_.hide();
+}
+
+void ProgramScreens::BackFromImport(ImportReturn to) {
+  if (to == ImportReturn::FileSelection)
+    selectionScreen_.ShowAgain();
+  else
+    ShowScreenMaximized(mainScreen_);
+}
+
+void ProgramScreens::EditFromImport(const std::string& path) {
+  PrepareEditorHandOver(program_);
+  SetEditorCaption();
+  const size_t cut = path.find_last_of('\\');
+  editorScreen_.OpenFor([this] { importScreen_.ShowAgain(); }, path,
+                        cut == std::string::npos ? std::string() : path.substr(0, cut));
+}
 
 }  // namespace lumora

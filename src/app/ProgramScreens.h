@@ -4,6 +4,7 @@
 
 #include "editor/screens/EditorScreen.h"
 #include "files/screens/EditAFileScreen.h"
+#include "files/screens/ImportScreen.h"
 #include "service/screens/ArchiveScreen.h"
 #include "service/screens/FileSelectionScreen.h"
 #include "service/screens/MainScreen.h"
@@ -18,8 +19,8 @@ struct Program;
 class QtSurface;
 
 // Every screen of the program, made once at start: the show screens, the
-// main screen, the file selection, archive, editor and edit-a-file screens,
-// and the web page builder's frame and full-screen page.
+// main screen, the file selection, archive, editor, edit-a-file and import
+// screens, and the web page builder's frame and full-screen page.
 // Each screen serves its own seam of the logic while it exists; this class
 // answers what the screens ask of one another (Navigation).
 class ProgramScreens : public Navigation {
@@ -41,10 +42,10 @@ class ProgramScreens : public Navigation {
   void CreateSong() override;
   void EditFromSelection(const std::string& path) override;
   void EditFromEditAFile(const std::string& path, const std::string& directory) override;
-  void OpenImport() override;
+  void OpenImport(ImportReturn from) override;
+  void BackFromImport(ImportReturn to) override;
+  void EditFromImport(const std::string& path) override;
   void CreateWebPage(WebPageReturn from) override;
-  void SearchFiles() override;
-  void CancelSearch() override;
 
  private:
   // The editor's caption names the Category last opened and its lines per
@@ -61,6 +62,7 @@ class ProgramScreens : public Navigation {
   // The web page builder: its full-screen page and its frame over the editor.
   Form7 webPageScreen_;
   Frame3 webPageFrame_;
+  Form12 importScreen_;
 };
 
 }  // namespace lumora

@@ -114,7 +114,11 @@ bool Drives::CanRead(std::string_view path, std::string* error) const {
 bool Drives::ReadFile(std::string_view path, std::string& bytes, std::string* error) const {
   std::ifstream in;
   if (!OpenForReading(path, in, error)) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Read in large blocks: a character at a time is slow on long files.
+  bytes.clear();
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0)
+    bytes.append(block, static_cast<size_t>(in.gcount()));
   if (in.bad()) {
     SetError(error, "Device I/O error");
     return false;

@@ -3,7 +3,12 @@
 namespace lumora {
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
-  std::vector<std::string> lines;
+  const std::vector<std::string_view> views = SplitLineViews(bytes);
+  return {views.begin(), views.end()};
+}
+
+std::vector<std::string_view> SplitLineViews(std::string_view bytes) {
+  std::vector<std::string_view> lines;
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
     char c = bytes[i];

@@ -12,6 +12,8 @@ namespace lumora {
 
 // "a\r\nb\rc\nd" -> a, b, c, d. A final line end adds no empty line.
 std::vector<std::string> SplitLines(std::string_view bytes);
+// The same lines as views into `bytes`.
+std::vector<std::string_view> SplitLineViews(std::string_view bytes);
 // Every line followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 

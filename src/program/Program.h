@@ -78,6 +78,12 @@ struct Program : ProgramData {
   bool CreateHintShown = false;  // Create, Text of the selection and edit-a-file screens
   // The editor's highlighting hint, once a run.
   bool HighlightHintShown = false;
+  // The file search (files/FileSearch.h): the phrase offered at the next
+  // search, whether a search runs (drops on the selection screen's list wait
+  // for it), and the cancel buttons' request to stop it.
+  std::string SearchPhrase;
+  bool Searching = false;
+  bool SearchCancelled = false;
 
   // Flags the exit reads.
   bool ServiceModified = false;

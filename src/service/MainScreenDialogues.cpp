@@ -238,9 +238,4 @@ void Disclaimer(Program& program) {
        "DISCLAIMER", MsgIcon::Information);
 }
 
-void ScreenNotAvailable(Program& program, const std::string& what) {
-  Tell(program, what + " is not available yet in this version of Lumora.", "NOT AVAILABLE",
-       MsgIcon::Information);
-}
-
 }  // namespace lumora

@@ -38,8 +38,4 @@ void SystemRequirements(Program& program);
 void TechnicalSupport(Program& program);
 void Disclaimer(Program& program);
 
-// A screen or program of a later release: the operator is told plainly that
-// it cannot be opened yet.
-void ScreenNotAvailable(Program& program, const std::string& what);
-
 }  // namespace lumora

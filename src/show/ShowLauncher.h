@@ -2,8 +2,7 @@
 
 // What the main screen and start-up ask of the show screens: setting them up
 // once at start, and starting a Category's show. The show screens implement
-// it; the main screen holds a pointer that stays empty while the program runs
-// without them, and then tells the operator that showing is not available.
+// it; the main screen is given them when it is made.
 namespace lumora {
 
 class ShowLauncher {

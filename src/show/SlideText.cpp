@@ -316,8 +316,10 @@ class TrailingReader {
 }  // namespace
 
 SlideTextContext MakeSlideTextContext(Program& program, SlideTextState& state) {
-  return SlideTextContext(program.platform.dialogs, program.platform.drives, program.BackgroundDir,
-                          state);
+  SlideTextContext context(program.platform.dialogs, program.platform.drives, program.BackgroundDir,
+                           state);
+  context.Searching = program.Searching;
+  return context;
 }
 
 void ReplaceMarkers(std::string& line) {

@@ -2,14 +2,12 @@
 
 #include <string>
 
+#include "files/Import.h"
 #include "program/WebPageState.h"
 
 // What the screens ask of one another: the way from one screen to the next.
-// The program's screens (ProgramScreens) answer it in one place; a screen
-// shown on its own uses ScreensNotAvailable.
+// The program's screens (ProgramScreens) answer it in one place.
 namespace lumora {
-
-struct Program;
 
 class Navigation {
  public:
@@ -33,38 +31,14 @@ class Navigation {
   // The same for the edit-a-file screen; the editor's file panel starts on
   // `directory`.
   virtual void EditFromEditAFile(const std::string& path, const std::string& directory) = 0;
-  virtual void OpenImport() = 0;
+  // The import screen, opened from the main screen or the selection screen
+  // (`from`), which hide; BackFromImport shows that screen again.
+  virtual void OpenImport(ImportReturn from) = 0;
+  virtual void BackFromImport(ImportReturn to) = 0;
+  // The editor on a file of the import screen, back to it on Exit.
+  virtual void EditFromImport(const std::string& path) = 0;
   // Create, Web Page: the web page builder, back to `from` on Exit.
   virtual void CreateWebPage(WebPageReturn from) = 0;
-  virtual void SearchFiles() = 0;
-  // A file search that is running stops.
-  virtual void CancelSearch() = 0;
-};
-
-// A screen on its own: every other screen tells the operator that it is not
-// available yet; there is no search to cancel.
-class ScreensNotAvailable : public Navigation {
- public:
-  explicit ScreensNotAvailable(Program& program) : program_(program) {}
-
-  void OpenSelectionScreen(int category) override;
-  void OpenEditAFile(int category) override;
-  void OpenServiceArchive() override;
-  void OpenArchive(const std::string& directory, const std::string& pattern) override;
-  void PrintService() override;
-  void CreateSong() override;
-  void EditFromSelection(const std::string& path) override;
-  void EditFromEditAFile(const std::string& path, const std::string& directory) override;
-  void OpenImport() override;
-  void CreateWebPage(WebPageReturn from) override;
-  void SearchFiles() override;
-  void CancelSearch() override;
-
- protected:
-  void NotAvailable(const char* what);
-
- private:
-  Program& program_;
 };
 
 }  // namespace lumora

@@ -52,7 +52,7 @@ class RecordingShows : public ShowLauncher {
 // instead of leaving the event loop.
 class TestForm1 : public Form1 {
  public:
-  TestForm1(Program& program, Navigation& navigation, ShowLauncher* shows, int& ended)
+  TestForm1(Program& program, Navigation& navigation, ShowLauncher& shows, int& ended)
       : Form1(program, navigation, shows), ended_(ended) {}
 
  protected:
@@ -99,7 +99,7 @@ class MainScreenTest : public lumora::test::StartupFixture {
   RecordingShows shows;
   lumora::test::NavigationSpy navigation{program};
   int ended = 0;
-  TestForm1 form{program, navigation, &shows, ended};
+  TestForm1 form{program, navigation, shows, ended};
 };
 
 TEST_F(MainScreenTest, ControlsAndMenusKeepTheirNames) {
@@ -301,17 +301,6 @@ TEST_F(MainScreenTest, ShowButtonsGoToTheShowScreens) {
   EXPECT_EQ(shows.calls, (std::vector<std::string>{"launch 1", "arm 1", "launch 1"}));
 }
 
-TEST_F(MainScreenTest, WithoutShowScreensAShowIsNotAvailable) {
-  int aloneEnded = 0;
-  TestForm1 alone(program, navigation, nullptr, aloneEnded);
-  WriteTodaysService({2});
-  ASSERT_TRUE(alone.Load());
-  dialogs.ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok, "The show screen is not available yet");
-  QTest::mouseClick(alone.Command3D5, Qt::LeftButton);
-  dialogs.ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok, "The show screen");
-  QTest::mouseClick(alone.Command3D30, Qt::LeftButton);
-}
-
 TEST_F(MainScreenTest, CtrlRTenTimesComesBackToAnEndlessAutoShow) {
   Start({1});
   std::vector<std::string> captions;
@@ -451,8 +440,9 @@ TEST_F(MainScreenTest, ScreensOfLaterReleasesSayTheyAreNotAvailable) {
     const char* what;
   };
   const Case cases[] = {
-      {"PrintService", "The service printout"}, {"DeleteService", "The service archive screen"},
-      {"Import", "The import screen"},          {"CreateTextFiles", "The slide editor"},
+      {"PrintService", "The service printout"},
+      {"DeleteService", "The service archive screen"},
+      {"CreateTextFiles", "The slide editor"},
       {"Praise", "The edit-a-file screen"},
   };
   for (const Case& c : cases) {
@@ -473,6 +463,16 @@ TEST_F(MainScreenTest, ScreensOfLaterReleasesSayTheyAreNotAvailable) {
   EXPECT_EQ(program.CurrentCategory, 10);
   EXPECT_EQ(form.LastOpenedTitle, "ANNOUNCEMENTS");
   EXPECT_FALSE(dialogs.busy());
+}
+
+TEST_F(MainScreenTest, TheImportItemAndToolButtonOpenTheImportScreenFromHere) {
+  Start();
+  std::vector<ImportReturn> opened;
+  navigation.onOpenImport = [&opened](ImportReturn from) { opened.push_back(from); };
+  Action("Import")->trigger();
+  QTest::mouseClick(form.Command3D45, Qt::LeftButton);
+  EXPECT_EQ(opened,
+            (std::vector<ImportReturn>{ImportReturn::MainScreen, ImportReturn::MainScreen}));
 }
 
 TEST_F(MainScreenTest, OutsideProgramsStartThroughTheLauncher) {

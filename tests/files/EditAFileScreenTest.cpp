@@ -26,6 +26,7 @@
 #include "platform/qt/SSPanel.h"
 #include "program/Program.h"
 #include "support/NavigationSpy.h"
+#include "support/SelectionDrops.h"
 #include "support/TestPlatform.h"
 
 using namespace lumora;
@@ -53,15 +54,6 @@ class EditAFileScreenTest : public ::testing::Test {
   }
 
   std::string Label(const char* name) { return FromQ(form->findChild<QLabel*>(name)->text()); }
-  void DropOn(QWidget* target) {
-    // As a drag does it: the target is entered first, then dropped on.
-    std::unique_ptr<QMimeData> data(NewSelectionDragData("File1"));
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-  }
 
   TestPlatform tp;
   Program& program = tp.program;
@@ -104,7 +96,7 @@ TEST_F(EditAFileScreenTest, TextFilesGoToTheEditorPicturesToTheGraphicsEditor) {
   EXPECT_EQ(form->Panel3D5->caption(), " Total Files:  3 ");
 
   form->File1->setCurrentRow(0);  // amazing.txt
-  DropOn(form->Picture2);
+  test::DropSelectionDrag(*form->Picture2, "File1");
   ASSERT_EQ(edited.size(), 1u);
   EXPECT_EQ(LowerCase(edited[0]), LowerCase(directory + "\\amazing.txt"));
   EXPECT_TRUE(form->isHidden());  // a text file dropped on the edit target hides the screen
@@ -121,7 +113,7 @@ TEST_F(EditAFileScreenTest, PrintTargetMakesACopyWithoutCodesAndEscapeLeaves) {
   tp.drive.Write("c:\\church\\wordpad.exe", "MZ");
   program.DocumentViewer = "c:\\church\\wordpad.exe";
   form->File1->setCurrentRow(0);
-  DropOn(form->Picture1);
+  test::DropSelectionDrag(*form->Picture1, "File1");
   EXPECT_EQ(tp.drive.Read("c:\\church\\temp.wri"), "Amazing grace \r\nHow sweet\r\n");
   ASSERT_EQ(tp.launcher.calls.size(), 1u);
   EXPECT_EQ(tp.launcher.calls[0].arguments, std::vector<std::string>{"c:\\church\\temp.wri"});
@@ -159,6 +151,25 @@ TEST_F(EditAFileScreenTest, TheEditorOpenedHereComesBackHereWithTheNewFileListed
   EXPECT_EQ(form->File1->count(), 3);
   EXPECT_EQ(form->File1->fileName(), "blessed.txt");
   EXPECT_EQ(form->Panel3D5->caption(), " Total Files:  3 ");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditAFileScreenTest, SearchShowsItsHitsInThePreviewWithTheViewOnLook) {
+  tp.dialogs.ExpectInput("SEARCH FOREGROUND FILES", "sweet")
+      .ExpectMessage("Found it!!", MsgAnswer::Yes, "File       : amazing.txt")
+      .ExpectMessage("Phrase: sweet", MsgAnswer::Ok, "No more words found!!!");
+  form->Search->trigger();
+  EXPECT_EQ(Label("Label2"), " How sweet ");
+  EXPECT_EQ(Label("Label3"), "");
+  EXPECT_TRUE(form->Command3D2->isChecked());  // the look of VIEW ON ...
+  EXPECT_FALSE(form->State().PreviewOn);       // ... while the setting stays off
+  EXPECT_TRUE(form->Command3D3->isHidden());
+  EXPECT_FALSE(form->File1->isHidden());
+  EXPECT_EQ(form->File1->fileName(), "amazing.txt");
+  EXPECT_EQ(form->Panel3D5->caption(), " Total Files:  2 ");
 }
 
 }  // namespace

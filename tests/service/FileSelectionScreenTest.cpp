@@ -24,6 +24,7 @@
 #include "service/screens/FileSelectionScreen.h"
 #include "service/screens/OrderListScreen.h"
 #include "support/NavigationSpy.h"
+#include "support/SelectionDrops.h"
 #include "support/TestPlatform.h"
 
 using namespace lumora;
@@ -95,13 +96,8 @@ class FileSelectionScreenTest : public ::testing::Test {
     return -1;
   }
   static void Drop(QListWidget* list, const std::string& source) {
-    std::unique_ptr<QMimeData> data(NewSelectionDragData(source));
-    const QPoint at = list->viewport()->rect().center();
     // A drop goes to the widget that took the drag when it entered.
-    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list->viewport(), &enter);
-    QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list->viewport(), &drop);
+    test::DropSelectionDrag(*list->viewport(), source);
   }
   void OpenWith(const std::vector<ServiceItem>& items) {
     program.category(1).items = items;
@@ -352,20 +348,47 @@ TEST_F(FileSelectionScreenTest, DeletingAFileRemovesItFromDiskAndList) {
 
 TEST_F(FileSelectionScreenTest, ScreensOfLaterReleasesSayTheyAreNotAvailable) {
   OpenWith({});
-  for (QAction* item : {form->ArchiveForeground, form->Search, form->ImportFiles}) {
-    dialogs().ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok, "is not available yet");
-    item->trigger();
-  }
+  dialogs().ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok, "is not available yet");
+  form->ArchiveForeground->trigger();
   // Create, Web Page opens the web page builder, which comes back here.
   std::vector<WebPageReturn> builder;
   navigation.onCreateWebPage = [&](WebPageReturn from) { builder.push_back(from); };
   form->CreateWebb->trigger();
   EXPECT_EQ(builder, std::vector<WebPageReturn>{WebPageReturn::FileSelection});
+  ImportReturn from = ImportReturn::MainScreen;
+  navigation.onOpenImport = [&from](ImportReturn caller) { from = caller; };
+  form->ImportFiles->trigger();
+  EXPECT_EQ(from, ImportReturn::FileSelection);
   ClickItem(form->File1, Row(form->File1, "come.txt"));
   dialogs().ExpectMessage("NOT AVAILABLE", MsgAnswer::Ok, "The editor");
   QTest::mouseDClick(form->File1->viewport(), Qt::LeftButton, {},
                      form->File1->visualItemRect(form->File1->currentItem()).center());
   EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(FileSelectionScreenTest, SearchShowsTheHitInThePreviewAndItsCancelButtonStopsIt) {
+  OpenWith({});
+  dialogs()
+      .ExpectInput("SEARCH FOREGROUND FILES", "SECOND")
+      .ExpectMessage("Found it!!", MsgAnswer::Yes, "File       : amazing.txt")
+      .ExpectMessage("Found it!!", MsgAnswer::No, "File       : blessed.txt");
+  form->Search->trigger();
+  EXPECT_EQ(FromQ(form->Label2->text()), " second ");
+  EXPECT_EQ(FromQ(form->Label3->text()), "");
+  EXPECT_FALSE(form->Label2->isHidden());
+  EXPECT_FALSE(form->File1->isHidden());
+  EXPECT_TRUE(form->Command3D6->isHidden());
+  EXPECT_EQ(form->File1->fileName(), "blessed.txt");
+  EXPECT_EQ(form->Panel3D11->caption(), " Total Files:  4 ");
+
+  // Command3D6 clicked while the search runs: it ends before the next file,
+  // without its last message.
+  dialogs().ExpectInput("SEARCH FOREGROUND FILES", "nowhere");
+  tp.pump.Post([this] { QTest::mouseClick(form->Command3D6, Qt::LeftButton); });
+  form->Search->trigger();
+  EXPECT_EQ(dialogs().shown().size(), 4u);
+  EXPECT_FALSE(program.Searching);
+  EXPECT_EQ(form->File1->fileName(), "amazing.txt");
 }
 
 TEST_F(FileSelectionScreenTest, APictureOpensInItsEditorAndTheListsFollowWhatItSaved) {

@@ -58,7 +58,7 @@ Form9::Form9(Program& program, Navigation& navigation, QWidget* mainScreen, QWid
   connect(Command3D1, &QPushButton::clicked, this, [this] { SetPreview(false); });
   connect(Command3D2, &QPushButton::clicked, this, [this] { SetPreview(true); });
   connect(Command3D14, &QPushButton::clicked, this, [this] { OpenCurrentFile(); });
-  connect(Command3D3, &QPushButton::clicked, this, [this] { navigation_.CancelSearch(); });
+  connect(Command3D3, &QPushButton::clicked, this, [this] { CancelSearch(program_); });
   SetFaceColor(*face_, program_.ProgramColor);
   SetPreview(false);
   SetPreviewTexts(textPreview_, kEditRestTexts);
@@ -122,7 +122,7 @@ void Form9::BuildMenus() {
   item(file, Edit, "Edit", "&Edit", [&p] { ShowEditEditHint(p.platform.dialogs); });
   item(file, Delete, "Delete", "&Delete", [this] { DeleteCurrentFile(); });
   item(file, Rename, "Rename", "&Rename", [this] { RenameCurrentFile(); });
-  item(file, Search, "Search", "&Search", [this] { navigation_.SearchFiles(); });
+  item(file, Search, "Search", "&Search", [this] { SearchFiles(program_, *this); });
   item(file, Refresh, "Refresh", "Sho&w New Files", [this] { RefreshFiles(); });
   item(file, ExitForm9, "ExitForm9", "E&xit", [this] { Leave(); });
   QMenu* create = menuBar()->addMenu("&Create");
@@ -217,13 +217,17 @@ std::string Form9::CurrentPath() const {
   return name.empty() ? std::string() : JoinPath(File1->path(), name);
 }
 
-void Form9::SetPreview(bool on) {
-  state_.PreviewOn = on;
+void Form9::ShowViewButtons(bool on) {
   // The active button stays pressed in black, the other raised in grey.
   Command3D2->setChecked(on);
   Command3D1->setChecked(!on);
   Command3D2->setForeColor(ClassicColor(PaletteColor(on ? kBlack : kGrey)));
   Command3D1->setForeColor(ClassicColor(PaletteColor(on ? kGrey : kBlack)));
+}
+
+void Form9::SetPreview(bool on) {
+  state_.PreviewOn = on;
+  ShowViewButtons(on);
   if (on) {
     Command3D14->show();
     PreviewCurrentFile(true);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include "files/EditAFile.h"
+#include "files/FileSearch.h"
 #include "files/screens/FileSelectionWidgets.h"
 
 class QAction;
@@ -33,7 +35,7 @@ class SSPanel;
 // started from here come back to it.
 //
 // Controls carry their classic names as member names and object names.
-class Form9 : public QMainWindow {
+class Form9 : public QMainWindow, public SearchView {
   Q_OBJECT
 
  public:
@@ -65,6 +67,17 @@ class Form9 : public QMainWindow {
   std::string CurrentPath() const;
   const EditAFile& State() const { return state_; }
 
+  // SearchView (EditAFileScreen_Search.cpp): the Search item searches
+  // File1's files and shows the hits in the preview labels; Command3D3
+  // cancels it.
+  bool ReadyToSearch() override;
+  std::vector<std::string> SearchEntries() override;
+  std::string SearchDirectory() override;
+  void ShowSearchRunning(bool running) override;
+  void ShowSearchProgress(int entry, int count) override;
+  void ShowSearchHit(const SearchHit& hit) override;
+  void EndSearch(int entry) override;
+
   DriveListBox* Drive1 = nullptr;
   DirListBox* Dir1 = nullptr;
   FileListBox* File1 = nullptr;
@@ -91,6 +104,7 @@ class Form9 : public QMainWindow {
   void LayOut();
   void ShowScreen();
   void WriteTotal();
+  void ShowViewButtons(bool on);
   void ReturnToCurrentDirectory();
   void DirChanged();
   void CreateText();

@@ -20,6 +20,7 @@
 
 #include "foundation/ClassicPalette.h"
 #include "platform/Dialogs.h"
+#include "platform/Numbers.h"
 #include "platform/qt/ClassicControls.h"
 #include "platform/qt/DirListBox.h"
 #include "platform/qt/DriveListBox.h"
@@ -158,6 +159,22 @@ void SetPreviewVisible(const TextPreview& preview, bool visible) {
     label->setVisible(visible);
     if (visible) label->raise();
   }
+}
+
+std::vector<std::string> FileBoxNames(const FileListBox& box) {
+  std::vector<std::string> names;
+  for (int i = 0; i < box.count(); ++i) names.push_back(box.fileName(i));
+  return names;
+}
+
+void ShowSearchRunning(QWidget& cancel, const TextPreview& preview, QWidget& files, bool running) {
+  cancel.setVisible(running);
+  SetPreviewVisible(preview, !running);
+  files.setVisible(!running);
+}
+
+std::string SearchProgressText(int entry, int count) {
+  return " Searching" + MessageNumber(entry + 1) + " of" + MessageNumber(count) + " ";
 }
 
 QWidget* NewScreenFace(QMainWindow& screen, const char* name, QObject* events) {

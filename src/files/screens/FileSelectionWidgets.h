@@ -75,6 +75,15 @@ void SetPreviewTexts(const TextPreview& preview, const PreviewLines& texts);
 // Shown, the labels stand over the picture preview that shares their place.
 void SetPreviewVisible(const TextPreview& preview, bool visible);
 
+// The file search on a screen with a text preview (the file selection and
+// edit-a-file screens): the names of its file list box, top first; while
+// the search runs the cancel button shows and the preview and the file list
+// hide, at a hit and at the end the other way round; the count panel's text
+// while it goes through the list.
+std::vector<std::string> FileBoxNames(const FileListBox& box);
+void ShowSearchRunning(QWidget& cancel, const TextPreview& preview, QWidget& files, bool running);
+std::string SearchProgressText(int entry, int count);
+
 // The face of a screen: the central widget on which its controls stand, in
 // the program colour, its mouse moves reported to `events`. The window is
 // maximised, without caption buttons.

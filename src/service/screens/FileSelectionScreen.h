@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include "files/FileSearch.h"
 #include "files/screens/FileSelectionWidgets.h"
 #include "platform/WebView.h"
 #include "program/MainScreenView.h"
@@ -41,7 +43,7 @@ class SSPanel;
 // RE-ORDER LIST opens the order list screen (Form13), which returns here.
 //
 // Controls carry their classic names as member names and object names.
-class Form6 : public QMainWindow, public SelectionView {
+class Form6 : public QMainWindow, public SelectionView, public SearchView {
   Q_OBJECT
 
  public:
@@ -79,8 +81,16 @@ class Form6 : public QMainWindow, public SelectionView {
   int RereadFiles() override;
   void ShowFileCount(const std::string& text) override;
 
-  // A file search runs (it cancels with Command3D6).
-  bool Searching = false;
+  // SearchView (FileSelectionScreen_Search.cpp): the Search item searches
+  // File1's files and shows the hits in the preview labels; Command3D6
+  // cancels it.
+  bool ReadyToSearch() override;
+  std::vector<std::string> SearchEntries() override;
+  std::string SearchDirectory() override;
+  void ShowSearchRunning(bool running) override;
+  void ShowSearchProgress(int entry, int count) override;
+  void ShowSearchHit(const SearchHit& hit) override;
+  void EndSearch(int entry) override;
 
   // The browsers.
   DriveListBox *Drive1 = nullptr, *Drive2 = nullptr;

@@ -61,7 +61,8 @@ bool Form6::DropOnList(QListWidget* list, const std::string& source) {
   FileSelection& s = Selection();
   if (list == list1) {
     bool* failed = &program_.show.text.LastLineFailed;
-    if (!DropOnForegrounds(program_, s, ReadFileBox(*File1), Searching, failed)) return false;
+    if (!DropOnForegrounds(program_, s, ReadFileBox(*File1), program_.Searching, failed))
+      return false;
     ShowForegrounds(s.foregrounds);
     RefreshSelectionCounts();
     return true;

@@ -34,7 +34,7 @@ void Form6::ConnectButtons() {
   on(Command3D10, [this] { NoBackground(); });
   on(Command3D7, [this] { ReorderList(); });
   on(Command3D1, [this] { OkClick(); });
-  on(Command3D6, [this] { navigation_.CancelSearch(); });
+  on(Command3D6, [this] { CancelSearch(program_); });
   connect(list1, &QListWidget::itemDoubleClicked, this, [this] { ForegroundListDoubleClick(); });
   connect(List2, &QListWidget::itemDoubleClicked, this, [this] { BackgroundListDoubleClick(); });
 }

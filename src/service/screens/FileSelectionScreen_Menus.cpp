@@ -113,7 +113,7 @@ void Form6::BuildMenus() {
   on(FileManager, [this] { RunFileManager(program_); });
   on(exit, [this] { ExitClick(); });
   on(Edit, [this] { FileSelectionEditHint(program_); });
-  on(Search, [this] { navigation_.SearchFiles(); });
+  on(Search, [this] { SearchFiles(program_, *this); });
   on(NewFiles, [this] {
     File1->refresh();
     RefreshFileCounts();
@@ -135,7 +135,7 @@ void Form6::BuildMenus() {
   });
   on(ForegroundEditor, [this] { ChooseForegroundEditor(program_); });
   on(BackgroundEditor, [this] { ChooseBackgroundEditor(program_); });
-  on(ImportFiles, [this] { navigation_.OpenImport(); });
+  on(ImportFiles, [this] { navigation_.OpenImport(ImportReturn::FileSelection); });
   on(Abortt, [this] { AbortSelection(); });
   on(Help, [this] { FileSelectionHelp(program_); });
 }

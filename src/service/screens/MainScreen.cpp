@@ -47,7 +47,7 @@ int Scaled(double fraction, int size) { return static_cast<int>(std::lround(frac
 
 }  // namespace
 
-Form1::Form1(Program& program, Navigation& navigation, ShowLauncher* shows, QWidget* parent)
+Form1::Form1(Program& program, Navigation& navigation, ShowLauncher& shows, QWidget* parent)
     : QMainWindow(parent), program_(program), navigation_(navigation), shows_(shows) {
   setObjectName("Form1");
   setWindowTitle("LUMORA");
@@ -211,7 +211,7 @@ void Form1::RefreshMainScreen() {
 }
 
 void Form1::SelectCategory(int index) {
-  if (shows_) shows_->ClearPendingShow();
+  shows_.ClearPendingShow();
   if (NotesBlinking(program_)) SaveNotes(program_);
   Panel3D27->hide();
   program_.CurrentCategory = index;
@@ -251,7 +251,7 @@ void Form1::MainScreenMouseMove() {
   if (!SelectionTransfer) HideHints();
   if (program_.notes.Visible) NotesWindow->Place();
   SaveNotesOnMainScreenMove(program_);
-  if (shows_) shows_->EndShowCleanup();
+  shows_.EndShowCleanup();
   // The first movement settles which program shows the help documents.
   SettleDocumentViewer(program_);
 }
@@ -265,8 +265,6 @@ void Form1::ShowMaximized() {
 
 QColor Form1::QBColor(int number) { return ClassicColor(PaletteColor(number)); }
 
-void Form1::NotAvailable(const char* what) { ScreenNotAvailable(program_, what); }
-
 // ---- Start-up ----
 
 bool Form1::Load() {
@@ -277,13 +275,9 @@ bool Form1::Load() {
   return true;
 }
 
-void Form1::SetShowScreensBlack() {
-  if (shows_) shows_->SetShowScreensBlack();
-}
+void Form1::SetShowScreensBlack() { shows_.SetShowScreensBlack(); }
 
-void Form1::PlaceShowScreenViews() {
-  if (shows_) shows_->PlaceShowScreenViews();
-}
+void Form1::PlaceShowScreenViews() { shows_.PlaceShowScreenViews(); }
 
 void Form1::ShowTitleScreen() {
   const QScreen* where = screen();
@@ -298,7 +292,7 @@ void Form1::ShowTitleScreen() {
 
 void Form1::StopStartTimers() {
   program_.platform.pump.StopTimer(kTitleTimer);
-  if (shows_) shows_->StopAutoShowTimer();
+  shows_.StopAutoShowTimer();
 }
 
 bool Form1::ArialInstalled() { return FontInstalled("Arial"); }
@@ -357,7 +351,7 @@ void Form1::TitleButtonClick() {
   TitleScreenPending = false;
   TitleScreen->SetPanelsVisible(false);
   program_.platform.pump.StopTimer(kTitleTimer);
-  if (shows_) shows_->StopAutoShowTimer();
+  shows_.StopAutoShowTimer();
   ShowMaximized();
   TitleScreen->hide();
   if (!program_.notes.Text.empty()) {

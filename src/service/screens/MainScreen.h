@@ -39,12 +39,9 @@ class Form1 : public QMainWindow, public MainScreenView, private StartupScreens 
   Q_OBJECT
 
  public:
-  // `navigation` leads to the other screens. `shows` is the show screens'
-  // side; without it, a launch tells the operator that showing is not
-  // available yet. The screen serves the program's main screen seam while it
-  // exists.
-  Form1(Program& program, Navigation& navigation, ShowLauncher* shows = nullptr,
-        QWidget* parent = nullptr);
+  // `navigation` leads to the other screens, `shows` to the show screens.
+  // The screen serves the program's main screen seam while it exists.
+  Form1(Program& program, Navigation& navigation, ShowLauncher& shows, QWidget* parent = nullptr);
   ~Form1() override;
 
   // The start-up sequence; false when it ended the program (a message said
@@ -235,17 +232,16 @@ class Form1 : public QMainWindow, public MainScreenView, private StartupScreens 
   // The main screen (and the setup overview) after settings were put back.
   void FollowSettingsPutBack();
 
-  void NotAvailable(const char* what);
   void LayOutAll();
 
   // A font size of the 1024 screen class, scaled to the screen class and to
   // the real height of the screen.
   double ScaledPoints(double points1024) const;
-  ShowLauncher* Shows() const { return shows_; }
+  ShowLauncher& Shows() const { return shows_; }
 
   Program& program_;
   Navigation& navigation_;
-  ShowLauncher* shows_;
+  ShowLauncher& shows_;
   QWidget* face_ = nullptr;  // the central widget on which everything stands
   int clockInterval_ = 0;    // the interval the clock runs at
   int clockWanted_ = 0;      // the interval it should run at after its next tick

@@ -161,21 +161,11 @@ void Form1::ListDoubleClick(int index) {
   SetShowAllCaption(index);
 }
 
-void Form1::ShowAllClick(int index) {
-  if (!shows_) {
-    NotAvailable("The show screen");
-    return;
-  }
-  shows_->LaunchCategoryShow(index);
-}
+void Form1::ShowAllClick(int index) { shows_.LaunchCategoryShow(index); }
 
 void Form1::AutoShowClick(int index) {
-  if (!shows_) {
-    NotAvailable("The show screen");
-    return;
-  }
-  shows_->ArmAutoShow(index);
-  shows_->LaunchCategoryShow(index);
+  shows_.ArmAutoShow(index);
+  shows_.LaunchCategoryShow(index);
 }
 
 void Form1::ResetShowButtons() {

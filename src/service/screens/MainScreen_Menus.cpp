@@ -87,7 +87,7 @@ void Form1::BuildMenus() {
       navigation_.OpenEditAFile(i);
     });
   }
-  item(file, "Import", "&Import", [this] { navigation_.OpenImport(); });
+  item(file, "Import", "&Import", [this] { navigation_.OpenImport(ImportReturn::MainScreen); });
   item(file, "EditDeletefile", "&File Manager", [&p] { RunFileManager(p); });
   QMenu* notes = NamedMenu(file->addMenu("&Notes"), "NotesMenu");
   item(notes, "EditNotes", "&Create Or Edit", [&p] { EditNotes(p); });

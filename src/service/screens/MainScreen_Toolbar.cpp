@@ -264,7 +264,8 @@ void Form1::BuildToolbar() {
   connect(Command3D42, &QPushButton::clicked, this, [&p] { OpenService(p); });
   connect(Command3D43, &QPushButton::clicked, this, [&p] { SaveService(p); });
   connect(Command3D44, &QPushButton::clicked, this, [this] { navigation_.PrintService(); });
-  connect(Command3D45, &QPushButton::clicked, this, [this] { navigation_.OpenImport(); });
+  connect(Command3D45, &QPushButton::clicked, this,
+          [this] { navigation_.OpenImport(ImportReturn::MainScreen); });
   connect(Command3D46, &QPushButton::clicked, this, [&p] { RunFileManager(p); });
   connect(Command3D47, &QPushButton::clicked, this, &Form1::EnterSetup);
   connect(Command3D48, &QPushButton::clicked, this, [this] {
