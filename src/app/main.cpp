@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWebEngineView>  // complete for the web view's pointer
 
+#include <unistd.h>
+
 #include "app/ProgramScreens.h"
 #include "platform/CommandLine.h"
 #include "platform/Drives.h"
@@ -35,9 +37,19 @@ QSize DeviceSize(const Screen& screen) {
   return primary->size() * primary->devicePixelRatio();
 }
 
+// The browser engine's sandbox cannot run for root and the engine then ends
+// the whole program the moment a web page is shown. Root gets the engine
+// without its sandbox instead, and is told so once.
+void AllowWebPagesForRoot() {
+  if (::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return;
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  std::cerr << "lumora: running as root: web pages are shown without the browser's sandbox\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  AllowWebPagesForRoot();
   QtWebView::RegisterDriveSchemes();
   QApplication app(argc, argv);  // takes the toolkit's own options out of argv
   QApplication::setApplicationName("Lumora");
