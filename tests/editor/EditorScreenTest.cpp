@@ -174,6 +174,18 @@ TEST_F(EditorScreenTest, TypedLinesAreSavedAsATextFileAndLeavingAsksNothingAfter
   EXPECT_TRUE(mainScreen.isVisible());
 }
 
+TEST_F(EditorScreenTest, SearchAllFilesLoadsTheHitIntoWindowOne) {
+  form->OpenFromMainScreen();
+  form->OpenDragDrop->trigger();  // the file panel on the songs directory
+  dialogs()
+      .ExpectInput("SEARCH FOREGROUND FILES", "sweet the")
+      .ExpectMessage("Found it!!", MsgAnswer::No);
+  form->SearAllFiles->trigger();
+  EXPECT_EQ(Shown(form->Text2), "Amazing grace\nhow sweet the sound\n");
+  EXPECT_EQ(form->SSPanel1->caption(), Song("amazing.txt"));
+  EXPECT_EQ(form->File2->currentRow(), 0);
+}
+
 TEST_F(EditorScreenTest, AFileDroppedFromTheFilePanelOpensInWindowTwo) {
   form->OpenFromMainScreen();
   form->OpenDragDrop->trigger();

@@ -128,7 +128,8 @@ class Form14 : public QMainWindow, public EditorView {
           *Notepadwin1 = nullptr, *NotepadWin2 = nullptr, *PrintWindow1 = nullptr,
           *PrintWindow2 = nullptr, *Exit = nullptr, *AllWindows = nullptr, *ClearWindow1 = nullptr,
           *ClearWindow2 = nullptr, *Cut = nullptr, *Copy = nullptr, *Paste = nullptr,
-          *UndoWindow1 = nullptr, *UndoWindow2 = nullptr, *Editing = nullptr, *ExitForm14 = nullptr;
+          *UndoWindow1 = nullptr, *UndoWindow2 = nullptr, *Editing = nullptr, *ExitForm14 = nullptr,
+          *SearAllFiles = nullptr;
   // The control-code menus.
   QAction *FirstLine = nullptr, *StaySameLine = nullptr, *SameFont = nullptr,
           *StaySamePagee = nullptr, *AutoshowDelay = nullptr, *Marker = nullptr,
@@ -160,6 +161,9 @@ class Form14 : public QMainWindow, public EditorView {
   bool FilterWindowEvent(int number, QEvent* event);
   bool FilterFilePanelEvent(QObject* watched, QEvent* event);
   void ClipboardCommand(void (QPlainTextEdit::*command)(), bool changesText);
+  // Search, All Files In Current Directory: the file search over the file
+  // panel's files, each hit loaded into window 1.
+  void SearchAllFiles();
 
   // EditorScreen_Menus.cpp
   void BuildMenus();

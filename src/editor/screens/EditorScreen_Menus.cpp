@@ -73,6 +73,10 @@ void Form14::BuildMenus() {
 
   BuildCodeMenus();
 
+  QMenu* search = menu(bar, "SearchMenu", "&Search");
+  SearAllFiles =
+      item(search, "SearAllFiles", "&All Files In Current Directory", [this] { SearchAllFiles(); });
+
   QMenu* help = menu(bar, "HelpMenu", "&Help");
   Editing = item(help, "Editing", "Ed&iting And Creating", [&p] { ShowEditingHelp(p); });
 

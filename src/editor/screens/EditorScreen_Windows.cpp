@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+#include "editor/EditorFileSearch.h"
 #include "editor/EditorFiles.h"
 #include "editor/screens/EditorScreen.h"
 #include "files/FileSelectionList.h"
@@ -152,6 +153,13 @@ bool Form14::FilterWindowEvent(int number, QEvent* event) {
     default:
       return false;
   }
+}
+
+void Form14::SearchAllFiles() {
+  EditorFileSearch search(program_);
+  SearchFiles(program_, search);
+  if (search.Selected() >= 0 && search.Selected() < File2->count())
+    File2->setCurrentRow(search.Selected());
 }
 
 void Form14::ClipboardCommand(void (QPlainTextEdit::*command)(), bool changesText) {
