@@ -72,7 +72,7 @@ class EditorCodesScreenTest : public ::testing::Test {
 TEST_F(EditorCodesScreenTest, TheCodeMenusStandBetweenEditAndHelpInTheirOrder) {
   EXPECT_EQ(Captions(form->menuBar()->actions()),
             (std::vector<std::string>{"&File", "&Edit", "St&ay", "Mar&ker", "Fo&nts", "&Multimedia",
-                                      "Effec&ts", "&Help", "E&xit"}));
+                                      "Effec&ts", "&Search", "&Help", "E&xit"}));
   EXPECT_EQ(
       Captions(Menu("StayMenu")->actions()),
       (std::vector<std::string>{"&First Line", "Same &Line", "Same &Control Codes As Previous Line",
